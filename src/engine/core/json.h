@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+// For source files; headers include <nlohmann/json_fwd.hpp>. A record is read and written by its own
+// from_json and to_json, and everything here throws std::exception on input that does not fit.
+
+/// Parses text from outside. Refuses nesting deep enough to overflow the stack later.
+nlohmann::json ParseJson(std::string_view text);
+
+/// Compact text; bytes that are not UTF-8 are replaced.
+std::string DumpJson(const nlohmann::json& value);
+
+/// A number that must fit an int; a fraction is dropped.
+int JsonToInt(const nlohmann::json& value);
+
+/// Reads one member of a record. A member that is missing or null leaves `field` as it is.
+template <class T>
+void ReadField(const nlohmann::json& record, const char* key, T& field) {
+    if (!record.is_object()) throw std::invalid_argument("a JSON object was expected");
+    const auto member = record.find(key);
+    if (member == record.end() || member->is_null()) return;
+    if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
+        field = static_cast<T>(JsonToInt(*member));
+    } else {
+        field = member->template get<T>();
+    }
+}
+
+/// Null stands for an absent value.
+template <class T>
+struct nlohmann::adl_serializer<std::optional<T>> {
+    static void to_json(json& out, const std::optional<T>& value) { out = value ? json(*value) : json(); }
+    static void from_json(const json& in, std::optional<T>& value) {
+        value = in.is_null() ? std::nullopt : std::optional<T>(in.get<T>());
+    }
+};

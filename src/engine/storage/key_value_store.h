@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Durable texts by key. The host provides the device's.
+class KeyValueStore {
+public:
+    /// New values by key; an absent value removes its key.
+    using Batch = std::map<std::string, std::optional<std::string>, std::less<>>;
+
+    virtual ~KeyValueStore() = default;
+
+    /// Nothing means that there is no such key. A store that can fail to read does so when it is opened, so
+    /// that a failure is never taken for a fresh install.
+    virtual std::optional<std::string> Read(std::string_view key) const = 0;
+    /// Writes all of the batch or, answering false, none of it, whenever the process dies.
+    [[nodiscard]] virtual bool Write(const Batch& batch) = 0;
+};

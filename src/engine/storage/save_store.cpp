@@ -1,0 +1,64 @@
+#include "engine/storage/save_store.h"
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/storage/pending_writes.h"
+
+PendingWrites::PendingWrites() : commitOnLeaving(Runtime::Current().onLeft.Subscribe(SaveStore::Commit)) {}
+
+namespace {
+
+std::optional<std::string> ReadLatest(std::string_view key) {
+    const KeyValueStore::Batch& due = PerRun<PendingWrites>().batch;
+    const auto staged = due.find(key);
+    return staged != due.end() ? staged->second : Use<KeyValueStore>().Read(key);
+}
+
+/// The move is part of the next batch, so no write can replace the record without keeping its copy.
+std::string SetAside(std::string_view key, std::string text) {
+    std::string aside;
+    for (int number = 1; aside.empty() || ReadLatest(aside); ++number) {
+        aside = fmt::format("{}.unreadable.{}", key, number);
+    }
+    KeyValueStore::Batch& due = PerRun<PendingWrites>().batch;
+    due[aside] = std::move(text);
+    due[std::string(key)] = std::nullopt;
+    return aside;
+}
+
+}  // namespace
+
+bool SaveStore::Load(std::string_view key, const std::function<void(const nlohmann::json&)>& read) {
+    const std::optional<std::string> text = ReadLatest(key);
+    if (!text) return false;
+    try {
+        read(ParseJson(*text));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("[Storage] The record {} cannot be read and is kept as {}: {}", key, SetAside(key, *text),
+                   error.what());
+        return false;
+    }
+}
+
+bool SaveStore::Save(std::string_view key, const nlohmann::json& record) {
+    Stage(key, record);
+    return Commit();
+}
+
+void SaveStore::Stage(std::string_view key, const nlohmann::json& record) {
+    PerRun<PendingWrites>().batch[std::string(key)] = DumpJson(record);
+}
+
+bool SaveStore::Commit() {
+    auto& pending = PerRun<PendingWrites>();
+    pending.onCollect.Raise();
+    if (pending.batch.empty()) return true;
+    if (!Use<KeyValueStore>().Write(pending.batch)) {
+        Log::Error("[Storage] Writing failed; {} records stay due", pending.batch.size());
+        return false;
+    }
+    pending.batch.clear();
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+/// JSON records by key on the device's storage. Every write also carries whatever else is due, changed
+/// preferences included, in one atomic batch: the storage always holds a state that the game was in.
+namespace SaveStore {
+
+/// Hands the stored record to `read` and answers true. A record that does not parse, or at which `read`
+/// throws, is set aside under another key and counts as absent.
+bool Load(std::string_view key, const std::function<void(const nlohmann::json&)>& read);
+
+template <class Record>
+std::optional<Record> Load(std::string_view key) {
+    std::optional<Record> record;
+    Load(key, [&](const auto& json) { record = json.template get<Record>(); });
+    return record;
+}
+
+/// Replaces the record and commits. After a failure, which is logged, the record stays due.
+bool Save(std::string_view key, const nlohmann::json& record);
+
+/// Replaces the record, to be written by the next commit.
+void Stage(std::string_view key, const nlohmann::json& record);
+
+/// Writes all that is due, and answers whether nothing is due any more. It also runs by itself when the
+/// application is paused or quits.
+bool Commit();
+
+}  // namespace SaveStore

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Builds the scene "PreloadGlobalServices": the managers and the canvas, which stay for the whole run.
+void BuildStartupScene();

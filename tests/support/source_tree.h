@@ -1,0 +1,6 @@
+#pragma once
+
+#include <filesystem>
+
+/// The root of the checkout that the tests were built from.
+std::filesystem::path SourceTree();
