@@ -1,0 +1,15 @@
+#include "game/flow/developer/developer_mode.h"
+
+#include "engine/storage/install_settings.h"
+
+void DeveloperMode::ActiveCheat() {
+    _isCheatActive = true;
+}
+
+void DeveloperMode::SetCheatPass(std::string word) {
+    if (word.find_first_not_of(" \t\n\v\f\r") != std::string::npos) _cheatPass = std::move(word);
+}
+
+void DeveloperMode::Awake() {
+    SetCheatPass(InstallSettings::Text("cheatPass"));
+}

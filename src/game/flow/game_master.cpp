@@ -1,0 +1,95 @@
+#include "game/flow/game_master.h"
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/waits.h"
+#include "engine/storage/install_settings.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
+#include "game/flow/game_const.h"
+
+namespace {
+
+constexpr std::string_view UserDataID = "QDL_UserDataID";
+
+}  // namespace
+
+void GameMaster::Initialize() {
+    InitGameVersion();
+    LoadUserProfile();
+    TrackFirstOpen();
+    SaveUserProfile();
+}
+
+void GameMaster::LoadUserProfile() {
+    _userProfile.SetProfile(SaveStore::Load<ProfileData>(GetAppId()).value_or(ProfileData()));
+    _isProfileLoaded = true;
+}
+
+bool GameMaster::SaveUserProfile() {
+    // Until the stored record has been read, writing would replace it with an empty one.
+    if (!_isProfileLoaded) return false;
+    if (!_userProfile.IsDirty()) return true;
+    if (!SaveStore::Save(GetAppId(), _userProfile.Profile())) return false;
+    _userProfile.CleanDirty();
+    return true;
+}
+
+UserProfile& GameMaster::ResetUserProfile() {
+    _userProfile.SetProfile({});
+    return _userProfile;
+}
+
+void GameMaster::TrackFirstOpen() {}
+
+void GameMaster::CheckNewUser() {}
+
+void GameMaster::IncreaseLevel() {
+    if (CurrentLevel() < maxLevel) {
+        _userProfile.SetCurrentLevel(CurrentLevel() + 1);
+    } else {
+        _userProfile.SetCurrentLoopLevel(LoopLevel() + 1);
+    }
+    _isIncreaseLevel = true;
+}
+
+void GameMaster::LoadingActiveLeaderBoard() {}
+
+void GameMaster::InitGameVersion() {}
+
+std::string GameMaster::GetAppId() const {
+    return InstallSettings::AppId();
+}
+
+const std::string& GameMaster::DataID() {
+    if (_dataID.empty()) _dataID = Preferences::GetString(UserDataID);
+    return _dataID;
+}
+
+void GameMaster::SetDataID(std::string dataID) {
+    if (dataID.empty() || dataID == _dataID) return;
+    _dataID = std::move(dataID);
+    DataIDChanged.Raise(_dataID);
+    Preferences::SetString(UserDataID, _dataID);
+}
+
+void GameMaster::SetABGroup(std::string group) {
+    if (!group.empty()) _abGroup = std::move(group);
+}
+
+void GameMaster::OnApplicationFocus(bool focused) {
+    if (!focused) return;
+    Log::Debug("====Application Focus=====");
+    SaveUserProfile();
+}
+
+void GameMaster::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    SaveUserProfile();
+    Preferences::Save();
+    _pauseTime = Time::RealSeconds();
+}
+
+void GameMaster::OnApplicationQuit() {
+    SaveUserProfile();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/flow/profile/user_profile.h"
+#include "game/framework/singletons/singleton_mono_no_auto_gen.h"
+
+class AdPolicy;
+class DeveloperMode;
+class NetworkCheck;
+class OfferGates;
+class PurchaseTracking;
+
+/// The game-wide manager. It owns the player's profile, counts the levels, and is the way to the policies
+/// that stand beside it on its object.
+class GameMaster : public SingletonMonoNoAutoGen<GameMaster> {
+public:
+    /// The looped levels are those above this one.
+    static constexpr int FIRST_LOOP_LEVEL = 5;
+
+    AdPolicy& Ads() const { return *ads; }
+    OfferGates& Offers() const { return *offers; }
+    PurchaseTracking& Purchases() const { return *purchases; }
+    NetworkCheck& Network() const { return *network; }
+    DeveloperMode& Developer() const { return *developer; }
+
+    /// The profile step of start-up: loads the record, notes the first open and saves.
+    void Initialize();
+    UserProfile& GetUserProfile() { return _userProfile; }
+    void LoadUserProfile();
+    /// Writes the record if it is dirty, and answers whether the storage now holds it.
+    bool SaveUserProfile();
+    /// Puts a default record in the holder, without marking it dirty.
+    UserProfile& ResetUserProfile();
+    void TrackFirstOpen();
+    /// Gives a new player their coins and boosters, as soon as the booster table has loaded.
+    void CheckNewUser();
+
+    int CurrentLevel() const { return _userProfile.CurrentLevel(); }
+    int LoopLevel() const { return _userProfile.CurrentLoopLevel(); }
+    int MaxLevel() const { return maxLevel; }
+    /// The level number that the player sees.
+    int DisplayLevel() const { return CurrentLevel() + LoopLevel() + 1; }
+    int MinHomeLevel() const { return minHomeLevel; }
+    bool CanGoHome() const { return DisplayLevel() > minHomeLevel; }
+    /// Advances after a win: through the fixed levels, then by loop levels.
+    void IncreaseLevel();
+    /// Set by a win, and cleared by the level map when it has shown it.
+    bool IsIncreaseLevel() const { return _isIncreaseLevel; }
+    void SetIsIncreaseLevel(bool increased) { _isIncreaseLevel = increased; }
+
+    int LevelUnlockLeaderBoard() const { return levelUnlockLeaderBoard; }
+    bool IsUnlockLeaderboard() const { return DisplayLevel() >= levelUnlockLeaderBoard; }
+    bool ActiveLeaderBoard() const { return _activeLeaderBoard; }
+    void LoadingActiveLeaderBoard();
+
+    /// Absent until the version file has been read.
+    const std::optional<std::string>& Version() const { return _version; }
+    void SetVersion(std::string version) { _version = std::move(version); }
+    void InitGameVersion();
+    std::string GetAppId() const;
+
+    /// The key of the player's online record; empty while there is none.
+    const std::string& DataID();
+    /// Ignores an empty id.
+    void SetDataID(std::string dataID);
+    const std::string& UserID() const { return _userID; }
+    void SetUserId(std::string id) { _userID = std::move(id); }
+    const std::string& ABGroup() const { return _abGroup; }
+    /// Ignores an empty group.
+    void SetABGroup(std::string group);
+
+    /// Real seconds since the start of the run, at the last pause.
+    double PauseTime() const { return _pauseTime; }
+
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    Event<std::string> DataIDChanged;
+
+    /// The number of level files.
+    int maxLevel = 100;
+    int minHomeLevel = 1;
+    int levelUnlockLeaderBoard = 10;
+    /// For how many seconds after the first open the early-play events are sent.
+    int Day_0_Time_limit = 18000;
+
+    Handle<AdPolicy> ads;
+    Handle<OfferGates> offers;
+    Handle<PurchaseTracking> purchases;
+    Handle<NetworkCheck> network;
+    Handle<DeveloperMode> developer;
+
+private:
+    UserProfile _userProfile;
+    std::optional<std::string> _version;
+    std::string _dataID;
+    std::string _userID;
+    std::string _abGroup;
+    double _pauseTime = 0;
+    bool _isProfileLoaded = false;
+    bool _isIncreaseLevel = false;
+    bool _activeLeaderBoard = true;
+};

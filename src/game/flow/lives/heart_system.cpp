@@ -1,0 +1,143 @@
+#include "game/flow/lives/heart_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/storage/preferences.h"
+
+namespace {
+
+constexpr std::string_view HEARTS_KEY = "CurrentHeart";
+constexpr std::string_view TIMER_KEY = "RemainTime";
+constexpr std::string_view INFINITE_KEY = "InfTime";
+constexpr std::string_view SAVED_AT_KEY = "cachedTimer";
+constexpr int FIRST_HEARTS = 5;
+
+int WholeSeconds(double seconds) {
+    return static_cast<int>(std::clamp<double>(seconds, 0, std::numeric_limits<int>::max()));
+}
+
+/// When the lives were written; unreadable text counts as long ago.
+double ReadSaveTime(double now) {
+    if (!Preferences::HasKey(SAVED_AT_KEY)) return now;
+    const double time = std::strtod(Preferences::GetString(SAVED_AT_KEY).c_str(), nullptr);
+    if (std::isfinite(time)) return time;
+    Log::Error("Failed to parse double value.");
+    return 0;
+}
+
+}  // namespace
+
+void HeartSystem::Initialize() {
+    _currentHeart = std::clamp(Preferences::GetInt(HEARTS_KEY, FIRST_HEARTS), 0, maxHeart);
+    _timerSecond = std::clamp(Preferences::GetInt(TIMER_KEY), 0, RECOVERTIME_S - 1);
+    _infDuration = std::max(Preferences::GetInt(INFINITE_KEY), 0);
+    // Set here too, since a clock that has not moved on skips the catch-up.
+    _isInfTime = _infDuration > 0;
+    _isLoaded = true;
+    const double now = Time::LocalSeconds();
+    CalculateExitTime(WholeSeconds(now - ReadSaveTime(now)));
+    onOneSecondPassed.Raise(Countdown());
+}
+
+void HeartSystem::CalculateExitTime(int passedTime) {
+    if (passedTime <= 0) return;
+    const int counted = _timerSecond + passedTime % RECOVERTIME_S;
+    _timerSecond = IsFullHeart() ? 0 : counted % RECOVERTIME_S;
+    AddHeart(passedTime / RECOVERTIME_S + counted / RECOVERTIME_S);
+    _infDuration = std::max(_infDuration - passedTime, 0);
+    _isInfTime = _infDuration > 0;
+    SaveGameData();
+    onInfStatusChange.Raise(_isInfTime);
+}
+
+void HeartSystem::AddHeart(int value) {
+    if (value <= 0 || IsFullHeart()) return;
+    _currentHeart += std::min(value, GetNeededCount());
+    if (IsFullHeart()) {
+        _timerSecond = 0;
+        onOneSecondPassed.Raise(RECOVERTIME_S);
+    }
+    SaveGameData();
+    onChangeValueHeart.Raise(_currentHeart);
+}
+
+void HeartSystem::SubtractHeart(int value) {
+    if (value <= 0 || _isInfTime) return;
+    _currentHeart = std::max(_currentHeart - value, 0);
+    SaveGameData();
+    onChangeValueHeart.Raise(_currentHeart);
+}
+
+bool HeartSystem::CheckAndShowPopup(int requiredCount, int subtractCount) {
+    if (_infDuration > 0) return true;
+    if (_currentHeart < requiredCount) {
+        ShowPopup();
+        return false;
+    }
+    SubtractHeart(subtractCount);
+    return true;
+}
+
+void HeartSystem::ShowPopup() {}
+
+void HeartSystem::AddInfTime(int seconds) {
+    UpdateInfStatus(true);
+    _infDuration = WholeSeconds(static_cast<double>(_infDuration) + seconds);
+}
+
+void HeartSystem::UpdateInfStatus(bool infinite) {
+    if (infinite != _isInfTime) onInfStatusChange.Raise(infinite);
+    _isInfTime = infinite;
+}
+
+void HeartSystem::Update() {
+    if (!_isLoaded || (IsFullHeart() && !_isInfTime)) return;
+    _ticker += Time::UnscaledDelta();
+    if (_ticker < 1) return;
+    _ticker = 0;
+    Tick();
+}
+
+void HeartSystem::Tick() {
+    ++_timerSecond;
+    if (_isInfTime && --_infDuration <= 0) {
+        _infDuration = 0;
+        UpdateInfStatus(false);
+    }
+    onOneSecondPassed.Raise(Countdown());
+    if (_timerSecond < RECOVERTIME_S) return;
+    _timerSecond = 0;
+    AddHeart(1);
+}
+
+void HeartSystem::OnApplicationPause(bool paused) {
+    if (paused) {
+        _exitPoint = WholeSeconds(Time::RealSeconds());
+        SaveGameData();
+    } else {
+        CatchUpOnPause();
+    }
+}
+
+void HeartSystem::OnApplicationQuit() {
+    // A quit may come hours after its pause, and the new time stamp would hide them.
+    CatchUpOnPause();
+    SaveGameData();
+}
+
+void HeartSystem::CatchUpOnPause() {
+    CalculateExitTime(WholeSeconds(Time::RealSeconds()) - _exitPoint);
+}
+
+// The next commit carries these, so hearts and the coins paid for them reach the storage together.
+void HeartSystem::SaveGameData() const {
+    if (!_isLoaded) return;
+    Preferences::SetInt(HEARTS_KEY, _currentHeart);
+    Preferences::SetString(SAVED_AT_KEY, fmt::format("{}", Time::LocalSeconds()));
+    Preferences::SetInt(TIMER_KEY, _timerSecond);
+    Preferences::SetInt(INFINITE_KEY, _infDuration);
+}

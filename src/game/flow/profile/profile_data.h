@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/board/level/hexa_level_data.h"
+
+enum class TutorialType { GAMEPLAY = 0, BOOSTER_HOLE = 1, BOOSTER_HAMMER = 2, BOOSTER_TOOLBOX = 3 };
+
+/// What the player holds of one kind of booster.
+struct BoosterData {
+    int amount = 0;
+    bool IsInfinityBooster = false;
+
+    bool operator==(const BoosterData&) const = default;
+};
+
+/// All local progress of the player, stored whole under these field names.
+struct ProfileData {
+    /// One bit for each booster whose free unit has been claimed.
+    int freeRewardMask = 0;
+    /// The local midnight that began the last recorded day, as a time stamp.
+    std::string todayTime;
+    bool changedName = false;
+    std::string syncTime;
+    /// The tray that goes with `savedLevelProgress`: a colour string for each slot.
+    std::optional<std::vector<std::string>> savedRandomStacks;
+    std::optional<LevelDataProgress> savedLevelProgress;
+    /// Fixed levels won.
+    int currentLevel = 0;
+    /// Levels won after the fixed ones ran out.
+    int loopLevel = 0;
+    int ingameCurrency = 0;
+    /// Whether the new player's grant has been given.
+    bool isOldUser = false;
+    /// -1 until one is chosen.
+    int savedQualityLevel = -1;
+    /// In universal time.
+    int timeStampInSeconds_firstTimeOpen = 0;
+    /// Indexed by Cellvane::BoosterType; grows on demand.
+    std::vector<BoosterData> boosterDatas;
+    std::optional<std::string> countryCode;
+    std::string userId;
+    std::string userName;
+    std::string googleId;
+    std::string appleId;
+    std::string facebookId;
+    int userAvatar = 0;
+    std::vector<TutorialType> passedTutorial;
+
+    bool operator==(const ProfileData&) const = default;
+};
+
+/// The highest value of a level counter: low enough that no sum of levels overflows.
+inline constexpr int MAX_LEVEL_COUNTER = 1'000'000'000;
+
+void to_json(nlohmann::json& out, const BoosterData& booster);
+void from_json(const nlohmann::json& in, BoosterData& booster);
+void to_json(nlohmann::json& out, const ProfileData& profile);
+/// A saved board or tray that cannot be read is dropped; anything else that does not fit throws.
+void from_json(const nlohmann::json& in, ProfileData& profile);
