@@ -2,7 +2,8 @@
 
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
 if(EMSCRIPTEN)
-    add_compile_options(-fwasm-exceptions)
+    # Its library has coroutines under their experimental name only.
+    add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fwasm-exceptions)
 else()
     add_link_options(-fuse-ld=lld)

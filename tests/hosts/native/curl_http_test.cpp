@@ -82,7 +82,8 @@ TEST(CurlHttp, ABadAnswerIsAFailureWithNoBody) {
 
 TEST(CurlHttp, RefusesAddressesThatAreNotHttps) {
     CurlHttp http;
-    for (const char* url : {"", "file:///etc/hostname", "http://a.example/", "http://127.0.0.1:1@a.example/"}) {
+    for (const char* url :
+         {"", "file:///etc/hostname", "http://a.example/", "http://127.0.0.1:1@a.example/"}) {
         EXPECT_EQ(http.Get(url)->error, "the address is not https") << url;
     }
 }
