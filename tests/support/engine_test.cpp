@@ -15,6 +15,7 @@ void EngineTest::Restart() {
     clock.utcAtStart += std::exchange(clock.real, 0);
     runtime->Provide<Clock>(clock);
     runtime->Provide<KeyValueStore>(store);
+    runtime->Provide<OnlineStore>(online);
     runtime->Provide<DataFolder>(data);
     runtime->Provide<Device>(device);
     runtime->Provide<LogSink>(log);

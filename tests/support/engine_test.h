@@ -13,6 +13,7 @@
 #include "hosts/headless/memory_store.h"
 #include "hosts/headless/recording_log.h"
 #include "hosts/headless/virtual_clock.h"
+#include "services/local/online_store.h"
 #include "services/local/service_switches.h"
 
 /// The shipped data files, of which a test can replace or remove any.
@@ -43,6 +44,8 @@ protected:
 
     VirtualClock clock;
     MemoryStore store;
+    MemoryStore onlineRecords;
+    OnlineStore online{onlineRecords};
     TestDataFolder data;
     HeadlessDevice device;
     RecordingLog log;
