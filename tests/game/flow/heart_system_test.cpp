@@ -1,0 +1,89 @@
+#include "game/flow/lives/heart_system.h"
+
+#include "engine/storage/preferences.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class HeartSystemTest : public EngineTest {
+protected:
+    HeartSystem& Load() {
+        auto& hearts = Make<HeartSystem>();
+        hearts.Initialize();
+        return hearts;
+    }
+};
+
+TEST_F(HeartSystemTest, CatchesUpOnTheTimeSinceItWasWritten) {
+    const struct {
+        int hearts, timer;
+        double away;
+        int expectedHearts, expectedRemain;
+    } cases[] = {{1, 1000, 2700, 3, 1700}, {3, 1000, 2700, 5, 1800}, {5, 0, 1000, 5, 1800},
+                 {2, 10, -9000, 2, 1790},  {0, 0, 1e15, 5, 1800},    {-4, 99999, 0, 0, 1},
+                 {9, 0, 0, 5, 1800}};
+    for (const auto& c : cases) {
+        Restart();
+        Preferences::SetInt("CurrentHeart", c.hearts);
+        Preferences::SetInt("RemainTime", c.timer);
+        Preferences::SetString("cachedTimer", fmt::format("{}", Time::LocalSeconds() - c.away));
+        const HeartSystem& hearts = Load();
+        EXPECT_EQ(hearts.CurrentHeart(), c.expectedHearts) << c.hearts << " hearts, " << c.away << " s away";
+        EXPECT_EQ(hearts.RemainTime(), c.expectedRemain) << c.hearts << " hearts, " << c.away << " s away";
+    }
+}
+
+TEST_F(HeartSystemTest, AnUnreadableTimeFillsTheHearts) {
+    Preferences::SetInt("CurrentHeart", 0);
+    Preferences::SetString("cachedTimer", "noon");
+    EXPECT_EQ(Load().CurrentHeart(), 5);
+    EXPECT_EQ(log.Count("Failed to parse double value."), 1);
+}
+
+TEST_F(HeartSystemTest, AHeartComesBackInHalfAnHourOfPlayAndBackground) {
+    HeartSystem& hearts = Load();
+    hearts.SubtractHeart(2);
+    Wait(10'000);
+    runtime->Pause();
+    clock.Advance(1789);
+    runtime->Resume();
+    EXPECT_EQ(hearts.CurrentHeart(), 3);
+    Wait(1000);
+    EXPECT_EQ(hearts.CurrentHeart(), 4);
+}
+
+TEST_F(HeartSystemTest, APauseWritesTheLivesButNeverBeforeTheyAreLoaded) {
+    Load().SubtractHeart(3);
+    runtime->Pause();
+    Restart();
+    Make<HeartSystem>();
+    runtime->Quit();
+    Restart();
+    EXPECT_EQ(Load().CurrentHeart(), 2);
+}
+
+TEST_F(HeartSystemTest, AQuitFromTheBackgroundKeepsTheTimeSpentThere) {
+    Load().SubtractHeart(3);
+    runtime->Pause();
+    clock.Advance(3600);
+    runtime->Quit();
+    Restart();
+    EXPECT_EQ(Load().CurrentHeart(), 4);
+}
+
+TEST_F(HeartSystemTest, NoHeartIsTakenWhileInfiniteTimeRuns) {
+    HeartSystem& hearts = Load();
+    std::vector<bool> statuses;
+    const Subscription listening =
+        hearts.onInfStatusChange.Subscribe([&](bool on) { statuses.push_back(on); });
+    hearts.AddInfTime(2);
+    EXPECT_TRUE(hearts.CheckAndShowPopup(9, 1));
+    hearts.SubtractHeart(1);
+    Wait(2000);
+    EXPECT_EQ(hearts.CurrentHeart(), 5);
+    EXPECT_THAT(statuses, testing::ElementsAre(true, false));
+    EXPECT_TRUE(hearts.CheckAndShowPopup(1, 1));
+    EXPECT_EQ(hearts.CurrentHeart(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <limits>
+
+#include "engine/core/json.h"
+#include "game/flow/game_master.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using Cellvane::BoosterType;
+
+constexpr const char* RECORD_KEY = "com.quendal.cellvane";
+
+class ProfileTest : public EngineTest {
+protected:
+    GameMaster& StartMaster() {
+        auto& master = Make<GameMaster>();
+        master.Initialize();
+        return master;
+    }
+};
+
+TEST(UserProfile, OnlyAChangeRaisesAnEventAndMarksTheRecord) {
+    UserProfile profile;
+    std::vector<int> heard;
+    const Subscription coins =
+        profile.InGameCurrencyChanged.Subscribe([&](int value) { heard.push_back(value); });
+    profile.SetInGameCurrency(0);
+    profile.GetBoosterData(BoosterType::REFRESH);
+    EXPECT_FALSE(profile.IsDirty());
+    EXPECT_EQ(profile.Boosters().size(), 3U);
+
+    profile.AddCoins(30);
+    profile.AddCoins(-5);
+    EXPECT_FALSE(profile.TrySpendCoins(31));
+    EXPECT_TRUE(profile.TrySpendCoins(10));
+    profile.AddCoins(std::numeric_limits<int>::max());
+    EXPECT_THAT(heard, testing::ElementsAre(30, 20, std::numeric_limits<int>::max()));
+    EXPECT_TRUE(profile.IsDirty());
+}
+
+TEST(UserProfile, AUseIsAnnouncedBeforeTheNewAmount) {
+    UserProfile profile;
+    std::string heard;
+    const Subscription used =
+        profile.onBoosterUsed.Subscribe([&](int count) { heard += fmt::format("used{} ", count); });
+    const Subscription held = profile.OnBoosterAmountChanged.Subscribe(
+        [&](BoosterType, int amount) { heard += fmt::format("held{} ", amount); });
+    profile.ChangeBoosterAmount(BoosterType::SWAP, 2);
+    profile.ChangeBoosterAmount(BoosterType::SWAP, -1);
+    EXPECT_EQ(heard, "held2 used1 held1 ");
+
+    profile.SetClaimState(33, true);
+    EXPECT_TRUE(profile.GetClaimState(1));
+}
+
+TEST_F(ProfileTest, TheRecordSurvivesAPauseAndAKillWhole) {
+    ProfileData record{
+        .savedRandomStacks = {{"RR", "", "G"}}, .currentLevel = 7, .countryCode = "", .userName = "Zoë"};
+    record.savedLevelProgress.emplace().mapData = {{{-1, 2}, "RGB", HexaBaseType::ICE, 2}};
+    record.boosterDatas = {{3, false}, {1, true}};
+    record.passedTutorial = {TutorialType::BOOSTER_HAMMER};
+    record.timeStampInSeconds_firstTimeOpen = 1000;
+    UserProfile& profile = StartMaster().GetUserProfile();
+    profile.SetProfile(record);
+    profile.MarkDirty();
+    runtime->Pause();
+    Restart();
+    EXPECT_EQ(StartMaster().GetUserProfile().Profile(), record);
+}
+
+TEST_F(ProfileTest, ADamagedBoardCostsOnlyTheBoard) {
+    store.entries[RECORD_KEY] =
+        R"({"currentLevel": 12, "savedRandomStacks": ["R"], "savedLevelProgress": {"mapData": 3}})";
+    const ProfileData& record = StartMaster().GetUserProfile().Profile();
+    EXPECT_EQ(record.currentLevel, 12);
+    EXPECT_FALSE(record.savedLevelProgress);
+    EXPECT_FALSE(record.savedRandomStacks);
+}
+
+TEST_F(ProfileTest, NothingIsWrittenBeforeTheRecordWasRead) {
+    store.entries[RECORD_KEY] = R"({"currentLevel": 12})";
+    Make<GameMaster>().GetUserProfile().AddCoins(1);
+    runtime->Quit();
+    EXPECT_EQ(store.entries[RECORD_KEY], R"({"currentLevel": 12})");
+}
+
+TEST_F(ProfileTest, WinsPastTheLastFileCountAsLoopLevels) {
+    GameMaster& master = StartMaster();
+    master.maxLevel = 30;
+    EXPECT_FALSE(master.CanGoHome());
+    for (int win = 0; win < 31; ++win) master.IncreaseLevel();
+    EXPECT_EQ(master.CurrentLevel(), 30);
+    EXPECT_EQ(master.LoopLevel(), 1);
+    EXPECT_EQ(master.DisplayLevel(), 32);
+}
+
+}  // namespace
