@@ -1,0 +1,69 @@
+#include "engine/render/asset_pack.h"
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/storage/data_folder.h"
+
+using nlohmann::json;
+
+namespace {
+
+Rect ReadRect(const json& numbers, size_t first) {
+    return {{numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()},
+            {numbers.at(first + 2).get<float>(), numbers.at(first + 3).get<float>()}};
+}
+
+}  // namespace
+
+const Glyph& Font::Find(char32_t character) const {
+    static constexpr Glyph NOTHING;
+    auto glyph = glyphs.find(character);
+    if (glyph == glyphs.end()) glyph = glyphs.find('?');
+    return glyph == glyphs.end() ? NOTHING : glyph->second;
+}
+
+AssetPack::AssetPack() : _bytes(Use<DataFolder>().Read(FILE_NAME).value_or("")) {
+    try {
+        ReadIndex();
+    } catch (const std::exception& error) {
+        _blobs.clear();
+        Log::Error("{} cannot be read: {}", FILE_NAME, error.what());
+    }
+}
+
+void AssetPack::ReadIndex() {
+    const std::string_view bytes = _bytes;
+    const size_t indexEnd = bytes.find('\n');
+    const json index = json::parse(bytes.substr(0, indexEnd));
+    const Vec2 atlas(index.at("width").get<float>(), index.at("height").get<float>());
+    const auto readUv = [&](const json& entry) {
+        const Rect pixels = ReadRect(entry, 0);
+        return Rect{pixels.min / atlas, pixels.max / atlas};
+    };
+    for (const auto& sprite : index.at("sprites").items()) {
+        _sprites[sprite.key()] = {readUv(sprite.value()), glm::abs(ReadRect(sprite.value(), 0).Size())};
+    }
+    const auto em = index.at("em").get<float>();
+    for (const json& glyph : index.at("glyphs")) {
+        const Rect box = ReadRect(glyph, 4);
+        _font.glyphs[glyph.at(9).get<char32_t>()] = {
+            readUv(glyph), {box.min / em, box.max / em}, glyph.at(8).get<float>() / em};
+    }
+    _font.capHeight = index.at("capHeight").get<float>() / em;
+    for (const auto& blob : index.at("blobs").items()) {
+        _blobs[blob.key()] =
+            bytes.substr(indexEnd + 1 + blob.value().at(0).get<size_t>(), blob.value().at(1).get<size_t>());
+    }
+}
+
+const Sprite* AssetPack::FindSprite(std::string_view name) const {
+    const auto sprite = _sprites.find(name);
+    if (sprite != _sprites.end()) return &sprite->second;
+    Log::Error("There is no sprite named {}", name);
+    return nullptr;
+}
+
+std::string_view AssetPack::Blob(std::string_view name) const {
+    const auto blob = _blobs.find(name);
+    return blob == _blobs.end() ? std::string_view() : blob->second;
+}
