@@ -24,7 +24,7 @@ void main() {
         vec2 beyond = abs(local) - halfSize + radius;
         float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
         float edge = max(shape.w, pixel);
-        ink = vec4(smoothstep(edge, -edge, outside));
+        ink = vec4(1.0 - smoothstep(-edge, edge, outside));
     } else {
         // The field falls by 1 over 16 texels.
         float edge = dot(uvStep, vec2(textureSize(atlas, 0))) * (1.3 / 16.0);

@@ -1,9 +1,17 @@
 #include "support/engine_test.h"
 
+#include <string_view>
+#include <utility>
+
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/key_value_store.h"
 #include "services/local/local_services.h"
 #include "support/source_tree.h"
 
-TestDataFolder::TestDataFolder() : DirectoryDataFolder({SourceTree() / "data"}) {}
+TestDataFolder::TestDataFolder() : DirectoryDataFolder({SourceTree() / "data", BuiltData()}) {}
 
 std::optional<std::string> TestDataFolder::Read(std::string_view path) const {
     const auto replaced = files.find(path);

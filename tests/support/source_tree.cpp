@@ -3,3 +3,7 @@
 std::filesystem::path SourceTree() {
     return SOURCE_DIR;
 }
+
+std::filesystem::path BuiltData() {
+    return BUILD_DIR "/share/cellvane";
+}

@@ -20,7 +20,12 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Frame(double seconds) {
-    if (_paused) return;
+    if (_inBackground) return;
+    if (_paused) {
+        onCoveredFrame.Raise(seconds);
+        On(FramePhase::Draw).Raise();
+        return;
+    }
     auto& clock = PerRun<FrameClock>();
     clock.BeginFrame(seconds);
     On(FramePhase::Start).Raise();
@@ -34,20 +39,33 @@ void Runtime::Frame(double seconds) {
 }
 
 void Runtime::Pause() {
-    if (_paused) return;
-    _focused = false;
-    onFocus.Raise(false);
-    _paused = true;
-    onPause.Raise(true);
-    onLeft.Raise();
+    _inBackground = true;
+    UpdatePause();
 }
 
 void Runtime::Resume() {
-    if (!_paused || _quitting) return;
-    _paused = false;
-    onPause.Raise(false);
-    _focused = true;
-    onFocus.Raise(true);
+    _inBackground = _quitting;
+    UpdatePause();
+}
+
+void Runtime::SetCovered(bool covered) {
+    _covered = covered;
+    UpdatePause();
+}
+
+void Runtime::UpdatePause() {
+    if (!_paused && (_inBackground || _covered)) {
+        _focused = false;
+        onFocus.Raise(false);
+        _paused = true;
+        onPause.Raise(true);
+        onLeft.Raise();
+    } else if (_paused && !_inBackground && !_covered) {
+        _paused = false;
+        onPause.Raise(false);
+        _focused = true;
+        onFocus.Raise(true);
+    }
 }
 
 void Runtime::Quit() {

@@ -39,14 +39,19 @@ public:
 
     /// Runs one frame that took `seconds`. Does nothing in the background or after Quit().
     void Frame(double seconds);
-    /// Focus lost, then pause. Does nothing when already paused.
+    /// Goes to the background: focus lost, then pause, unless the game is paused already.
     void Pause();
-    /// Resume, then focus gained. Does nothing unless paused.
+    /// Comes back: resume, then focus gained, unless the game is still covered.
     void Resume();
+    /// Pauses the game under something full-screen of the system's own, such as an ad, or lets it go on.
+    /// Frames
+    /// then consist of onCoveredFrame and drawing.
+    void SetCovered(bool covered);
     /// Pauses, announces the quit and destroys the scene.
     void Quit();
 
     bool IsPaused() const { return _paused; }
+    bool IsInBackground() const { return _inBackground; }
     bool HasFocus() const { return _focused; }
     bool IsQuitting() const { return _quitting; }
 
@@ -55,6 +60,8 @@ public:
     Event<bool> onFocus;
     Event<bool> onPause;
     Event<> onQuit;
+    /// With the frame's seconds.
+    Event<double> onCoveredFrame;
     /// The last step of Quit(), after onQuit.
     Event<> onShutdown;
     /// Raised when a pause or a quit has reached every listener: the time to make storage durable.
@@ -76,6 +83,7 @@ private:
     template <class T>
     friend T& Use();
 
+    void UpdatePause();
     static size_t NextSlot();
     [[noreturn]] static void FailMissing(const std::type_info& type);
 
@@ -91,6 +99,8 @@ private:
     std::array<Event<>, static_cast<size_t>(FramePhase::Count)> _phases;
     std::vector<void*> _slots;
     std::vector<std::shared_ptr<void>> _owned;
+    bool _inBackground = false;
+    bool _covered = false;
     bool _paused = false;
     bool _focused = true;
     bool _quitting = false;

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -23,8 +28,10 @@ int WholeSeconds(double seconds) {
 /// When the lives were written; unreadable text counts as long ago.
 double ReadSaveTime(double now) {
     if (!Preferences::HasKey(SAVED_AT_KEY)) return now;
-    const double time = std::strtod(Preferences::GetString(SAVED_AT_KEY).c_str(), nullptr);
-    if (std::isfinite(time)) return time;
+    const std::string text = Preferences::GetString(SAVED_AT_KEY);
+    char* end = nullptr;
+    const double time = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() && std::isfinite(time)) return time;
     Log::Error("Failed to parse double value.");
     return 0;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/painter.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/graphic.h"
+
+/// Text that fits itself into its rectangle.
+class Label : public Graphic {
+public:
+    const std::string& Text() const { return _text; }
+    void SetText(std::string text);
+
+    void Paint(const Painter& painter, Rect rect) override;
+
+    /// Set these before the text.
+    TextOptions options;
+    TextInk ink;
+
+private:
+    std::string _text;
+    /// Made when it is first painted, so that a run without a picture never shapes text.
+    std::optional<TextLayout> _layout;
+    Vec2 _layoutBox{0};
+};
