@@ -7,6 +7,7 @@
 #include "game/flow/game_master.h"
 #include "game/flow/lives/heart_system.h"
 #include "game/framework/singletons/global_services.h"
+#include "game/online/network/network_check.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void AddGameMaster(SceneObject& object) {
     object.Add<HeartSystem>();
     auto& master = object.Add<GameMaster>();
     master.developer = object.Add<DeveloperMode>();
+    master.network = object.Add<NetworkCheck>();
 }
 
 void AddBoot(SceneObject& object) {

@@ -26,6 +26,7 @@ std::shared_ptr<const HttpRequest> Http::Get(const std::string& url) {
 
 void Http::Finish(HttpRequest& request, long status, std::string_view error) {
     request.done = true;
+    request.status = static_cast<int>(status);
     request.error = error;
     if (error.empty() && status / 100 != 2) request.error = fmt::format("status {}", status);
     if (request.Succeeded()) {

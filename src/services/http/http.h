@@ -12,6 +12,8 @@ struct HttpRequest {
     bool done = false;
     /// From 0 to 1; stays 0 while the length is unknown.
     float progress = 0;
+    /// The server's status, once done; 0 when no server answered.
+    int status = 0;
     std::string body;
     /// Why it failed: no connection, a status outside 200 to 299, or a body that is too long.
     std::string error;

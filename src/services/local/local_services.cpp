@@ -1,6 +1,12 @@
 #include "services/local/local_services.h"
 
 #include "engine/core/runtime.h"
+#include "engine/storage/install_settings.h"
+#include "services/local/app/local_analytics.h"
+#include "services/local/app/local_app_services.h"
+#include "services/local/app/local_remote_config.h"
+#include "services/local/local_network.h"
+#include "services/network/network_probe.h"
 
 namespace {
 
@@ -11,4 +17,15 @@ void Provide() {
 
 }  // namespace
 
-void ProvideLocalServices() {}
+void ProvideLocalServices() {
+    Provide<AppServices, LocalAppServices>();
+    Provide<AnalyticsService, LocalAnalytics>();
+    Provide<RemoteConfigService, LocalRemoteConfig>();
+    Provide<AnonymousSignIn, LocalAnonymousSignIn>();
+    Provide<PushMessages, LocalPushMessages>();
+    if (InstallSettings::Flag("probeNetwork")) {
+        Provide<NetworkService, NetworkProbe>();
+    } else {
+        Provide<NetworkService, LocalNetwork>();
+    }
+}

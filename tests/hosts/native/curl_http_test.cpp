@@ -1,48 +1,13 @@
 #include "hosts/native/curl_http.h"
 
-#include <array>
 #include <chrono>
 #include <thread>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+
+#include "support/one_shot_server.h"
 
 namespace {
-
-/// Answers one request on loopback with the given bytes.
-class OneShotServer {
-public:
-    explicit OneShotServer(std::string answer) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
-        listen(_socket, 1);
-        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-        _thread = std::thread([this, answer = std::move(answer)] {
-            const int client = accept(_socket, nullptr, nullptr);
-            std::array<char, 1024> request{};
-            recv(client, request.data(), request.size(), 0);
-            send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-            close(client);
-        });
-    }
-
-    ~OneShotServer() {
-        shutdown(_socket, SHUT_RDWR);
-        _thread.join();
-        close(_socket);
-    }
-
-    std::string url;
-
-private:
-    int _socket = socket(AF_INET, SOCK_STREAM, 0);
-    std::thread _thread;
-};
 
 HttpRequest Download(std::string answer) {
     const OneShotServer server(std::move(answer));
