@@ -1,0 +1,20 @@
+#include "game/screens/main_game_view.h"
+
+#include "engine/ui/ui_popup.h"
+#include "game/flow/developer/developer_mode.h"
+#include "game/flow/game.h"
+#include "game/flow/game_master.h"
+#include "game/flow/level/base_level.h"
+#include "game/framework/ui/ui_name_constants.h"
+
+using Quendal::GameFramework::UI::ViewData;
+
+void MainGameView::OnDataLoaded(const ViewData& data) {
+    _level = data.size() > 1 ? dynamic_cast<Base::Level*>(data[1].Get()) : nullptr;
+    if (Game* game = GetGame()) game->OnMainGameViewLoaded(*this);
+}
+
+void MainGameView::ActiveCheat() {
+    if (!GameMaster::Instance()->Developer().IsCheatActive()) return;
+    UIPopup::ShowByName(UINameConstants::Cheat, true);
+}
