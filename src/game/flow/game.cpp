@@ -1,8 +1,21 @@
 #include "game/flow/game.h"
 
+#include <utility>
+
+#include "engine/core/time.h"
 #include "engine/core/waits.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_panel.h"
 #include "game/flow/game_master.h"
 #include "game/flow/level/base_level.h"
+#include "game/framework/ui/gui_view_helper.h"
+#include "game/framework/ui/scene_loader_manager.h"
+#include "game/framework/ui/ui_name_constants.h"
+#include "game/screens/loading_view.h"
+#include "game/screens/main_game_view.h"
+
+namespace GuiViewHelper = Quendal::GameFramework::UI::GuiViewHelper;
+using Quendal::GameFramework::UI::SceneLoaderManager;
 
 namespace {
 
@@ -30,28 +43,40 @@ Task<> Game::Enter(State state) {
     if (state == State::PRELOAD) co_await Preload();
     if (state == State::HOME) co_await LoadHomeView();
     if (state == State::LOAD_LEVEL) co_await LoadLevelScene();
-    if (state == State::END_LEVEL && _isWin && level) level->EndLevel();
+    if (state == State::END_LEVEL && _isWin) {
+        HideGameView(false);
+        if (level) level->EndLevel();
+        co_await ShowResultView();
+    }
 }
 
 Task<> Game::Preload() {
-    World::Current().RequestScene(PLAY_SCENE);
-    co_await NextFrame();
+    co_await SceneLoaderManager::Instance().LoadSceneByName(PLAY_SCENE);
     if (_state == State::PRELOAD)
         SetState(GameMaster::Instance()->CanGoHome() ? State::HOME : State::LOAD_LEVEL);
 }
 
 Task<> Game::LoadHomeView() {
+    HideGameView(false);
+    HideResultView();
     co_await Delay(VIEW_CHANGE_DELAY);
+    co_await ShowHomeView();
 }
 
 Task<> Game::LoadLevelScene() {
+    HideResultView();
+    co_await SceneLoaderManager::Instance().LoadSceneByName(PLAY_SCENE);
+    ShowGameView();
     co_await Delay(VIEW_CHANGE_DELAY);
+    HideHomeView(false);
     if (!level) level = World::Current().Find<Base::Level>();
     if (level) {
         level->SetGame(this);
+        if (gameView) gameView->SetDataParam({this, level});
         level->BeginLevel();
         SetState(State::RUNNING);
     }
+    GuiViewHelper::HideGeneralGUI(UINameConstants::LoadingView, false, false);
 }
 
 void Game::EndLevel(bool isWin) {
@@ -69,11 +94,55 @@ void Game::WinProcesses() {
 
 void Game::RestartLevel(bool force) {
     if (!IsRunning() && !force) return;
+    HideGameView(true);
     SetState(State::LOAD_LEVEL);
 }
 
 void Game::NextLevel() {
     if (_state == State::RESULT) SetState(State::PRELOAD);
+}
+
+void Game::OnMainGameViewLoaded(MainGameView& view) {
+    gameView = view;
+}
+
+SceneObject* Game::GetHUDParent() const {
+    return gameView ? gameView->HUDParent() : nullptr;
+}
+
+void Game::ClearHUD() {
+    if (gameView) gameView->ClearHUD();
+}
+
+void Game::ShowGameView() {
+    if (UIView* view = GuiViewHelper::GetGeneralView(UINameConstants::UI_View_MainGame)) view->Show();
+}
+
+void Game::HideGameView(bool isInstant) {
+    if (gameView) gameView->OnHideView();
+    GuiViewHelper::HideGeneralGUI(UINameConstants::UI_View_MainGame, isInstant, false);
+}
+
+Task<> Game::ShowHomeView() {
+    GuiViewHelper::ShowGeneralGUI(UINameConstants::HomeView, false, {this});
+    co_await WaitAtEndOfFrameUntil([this] { return _homeView; });
+}
+
+void Game::HideHomeView(bool isInstant) {
+    if (!_homeView) return;
+    std::exchange(_homeView, nullptr)->OnHideView();
+    GuiViewHelper::HideGeneralGUI(UINameConstants::HomeView, isInstant, true);
+}
+
+Task<> Game::ShowResultView() {
+    GuiViewHelper::ShowGeneralGUI(UINameConstants::Result, false, {this, level});
+    co_await WaitAtEndOfFrameUntil([this] { return _resultView; });
+}
+
+void Game::HideResultView() {
+    if (!_resultView) return;
+    std::exchange(_resultView, nullptr)->OnHideView();
+    GuiViewHelper::HideGeneralGUI(UINameConstants::Result, false, false);
 }
 
 void Game::FixedUpdate() {

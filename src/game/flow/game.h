@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "game/framework/ui/ui_content.h"
+
+class MainGameView;
 
 namespace Base {
 class Level;
@@ -41,11 +46,27 @@ public:
     /// Whether the steps of entering a state are still under way.
     bool IsChangingState() const { return _entriesUnderWay > 0; }
 
+    // Each view registers itself when it is handed its data.
+    void OnHomeViewLoaded(Quendal::GameFramework::UI::UIContent& view) { _homeView = view; }
+    void OnResultGameViewLoaded(Quendal::GameFramework::UI::UIContent& view) { _resultView = view; }
+    void OnMainGameViewLoaded(MainGameView& view);
+
+    SceneObject* GetHUDParent() const;
+    void ClearHUD();
+
+    void ShowGameView();
+    void HideGameView(bool isInstant);
+    Task<> ShowHomeView();
+    void HideHomeView(bool isInstant);
+    Task<> ShowResultView();
+    void HideResultView();
+
     void FixedUpdate() override;
     void Update() override;
     void LateUpdate() override;
 
     Handle<Base::Level> level;
+    Handle<MainGameView> gameView;
     bool isReachedMaxLevel = false;
 
 private:
@@ -55,6 +76,8 @@ private:
     Task<> LoadLevelScene();
     void WinProcesses();
 
+    Handle<Quendal::GameFramework::UI::UIContent> _homeView;
+    Handle<Quendal::GameFramework::UI::UIContent> _resultView;
     State _state = State::NONE;
     bool _isWin = true;
     int _entriesUnderWay = 0;

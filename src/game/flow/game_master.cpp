@@ -1,12 +1,23 @@
 #include "game/flow/game_master.h"
 
+#include <string_view>
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/storage/install_settings.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/ui_popup.h"
+#include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_const.h"
+#include "game/flow/profile/profile_data.h"
+#include "game/framework/ui/gui_view_helper.h"
+#include "game/framework/ui/ui_name_constants.h"
+#include "game/online/network/network_check.h"
+
+namespace GuiViewHelper = Quendal::GameFramework::UI::GuiViewHelper;
 
 namespace {
 
@@ -75,6 +86,24 @@ void GameMaster::SetDataID(std::string dataID) {
 
 void GameMaster::SetABGroup(std::string group) {
     if (!group.empty()) _abGroup = std::move(group);
+}
+
+void GameMaster::OpenShop() {
+    UIPopup::ShowByName(UINameConstants::Shop, UIPopup::IsQueueEmpty());
+}
+
+UIPopup* GameMaster::ShowInfoPopup(const std::string& title, const std::string& des) {
+    UIPopup* popup = UIPopup::ShowByName(UINameConstants::Info, false);
+    if (popup) popup->SetLabelTexts({title, des});
+    return popup;
+}
+
+void GameMaster::ActiveLoading(bool isActive) {
+    if (isActive) {
+        GuiViewHelper::ShowGeneralGUI(UINameConstants::UI_View_Loading, true);
+    } else {
+        GuiViewHelper::HideGeneralGUI(UINameConstants::UI_View_Loading, true, false);
+    }
 }
 
 void GameMaster::OnApplicationFocus(bool focused) {

@@ -2,7 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "game/flow/profile/user_profile.h"
 #include "game/framework/singletons/singleton_mono_no_auto_gen.h"
 
@@ -11,6 +14,7 @@ class DeveloperMode;
 class NetworkCheck;
 class OfferGates;
 class PurchaseTracking;
+class UIPopup;
 
 /// The game-wide manager. It owns the player's profile, counts the levels, and is the way to the policies
 /// that stand beside it on its object.
@@ -70,6 +74,12 @@ public:
     const std::string& ABGroup() const { return _abGroup; }
     /// Ignores an empty group.
     void SetABGroup(std::string group);
+
+    /// The shop joins the popup queue only when that is empty, so that it can open over a queued popup.
+    void OpenShop();
+    UIPopup* ShowInfoPopup(const std::string& title, const std::string& des);
+    /// Covers the screen with the view "Loading", or uncovers it, at once.
+    void ActiveLoading(bool isActive);
 
     /// Real seconds since the start of the run, at the last pause.
     double PauseTime() const { return _pauseTime; }

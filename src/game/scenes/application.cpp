@@ -1,10 +1,18 @@
 #include "game/scenes/application.h"
 
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "game/framework/ui/request_att.h"
+#include "game/scenes/interface.h"
 #include "game/scenes/startup_scene.h"
+
+using Quendal::GameFramework::RequestATT;
 
 void StartApplication() {
     World& world = World::Current();
-    world.RegisterScene("PreloadGlobalServices", BuildStartupScene);
-    world.LoadScene("PreloadGlobalServices");
+    RegisterCommonScreens();
+
+    world.RegisterScene("First", [] { SceneObject::Create("RequestATT").Add<RequestATT>(); });
+    world.RegisterScene(RequestATT::STARTUP_SCENE, BuildStartupScene);
+    world.LoadScene("First");
 }

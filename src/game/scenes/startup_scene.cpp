@@ -1,5 +1,8 @@
 #include "game/scenes/startup_scene.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 #include "game/flow/boot.h"
 #include "game/flow/developer/developer_mode.h"
@@ -7,7 +10,16 @@
 #include "game/flow/game_master.h"
 #include "game/flow/lives/heart_system.h"
 #include "game/framework/singletons/global_services.h"
+#include "game/framework/sound/haptic_manager.h"
+#include "game/framework/sound/sound_helper.h"
+#include "game/framework/ui/pop_up_manager.h"
+#include "game/framework/ui/scene_loader_manager.h"
 #include "game/online/network/network_check.h"
+#include "game/scenes/interface.h"
+#include "game/screens/main_game_view.h"
+
+using Quendal::GameFramework::PopUpManager;
+using Quendal::GameFramework::UI::SceneLoaderManager;
 
 namespace {
 
@@ -19,6 +31,10 @@ SceneObject& CreateServiceObject(std::string name) {
 
 void AddFramework(SceneObject& object) {
     object.Add<AssetCatalogDummy>();
+    object.Add<SceneLoaderManager>();
+    object.Add<PopUpManager>();
+    object.Add<HapticManager>();
+    object.Add<SoundHelper>().backgroundMusic = "theme";
 }
 
 void AddGameMaster(SceneObject& object) {
@@ -28,8 +44,10 @@ void AddGameMaster(SceneObject& object) {
     master.network = object.Add<NetworkCheck>();
 }
 
-void AddBoot(SceneObject& object) {
-    object.Add<Boot>().mainGame = object.Add<Game>();
+void AddBoot(SceneObject& object, const SceneObject& canvas) {
+    auto& game = object.Add<Game>();
+    game.gameView = canvas.GetInChildren<MainGameView>(true);
+    object.Add<Boot>().mainGame = game;
 }
 
 }  // namespace
@@ -37,5 +55,7 @@ void AddBoot(SceneObject& object) {
 void BuildStartupScene() {
     AddFramework(CreateServiceObject("Framework"));
     AddGameMaster(CreateServiceObject("GameMaster"));
-    AddBoot(CreateServiceObject("Boot"));
+    SceneObject& canvas = CreateServiceObject("Canvas");
+    BuildInterface(canvas);
+    AddBoot(CreateServiceObject("Boot"), canvas);
 }

@@ -96,7 +96,7 @@ Label& Text(Parent parent, const Spot& spot, const TextStyle& style, std::string
 
 Label& Words(Parent parent, const Spot& spot, const TextStyle& style, const std::string& key) {
     Label& label = Text(parent, spot, style);
-    label.Object().Add<AutoLoadText>().contentID = key;
+    label.SetText(key);
     return label;
 }
 

@@ -1,0 +1,15 @@
+#include "game/framework/ui/scene_loader_manager.h"
+
+#include "engine/core/waits.h"
+#include "engine/scene/world.h"
+
+namespace Quendal::GameFramework::UI {
+
+Task<> SceneLoaderManager::LoadSceneByName(std::string name, bool /*showLoadingScreen*/) {
+    World& world = World::Current();
+    if (world.IsLoaded(name)) co_return;
+    world.RequestScene(name);
+    co_await WaitAtEndOfFrameUntil([&] { return world.IsLoaded(name); });
+}
+
+}  // namespace Quendal::GameFramework::UI
