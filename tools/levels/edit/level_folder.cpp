@@ -1,0 +1,54 @@
+#include "levels/edit/level_folder.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "engine/core/json.h"
+#include "hosts/common/directory_data_folder.h"
+
+int LevelFolder::Count() const {
+    int count = 0;
+    while (std::filesystem::exists(FileOf(count + 1))) ++count;
+    return count;
+}
+
+HexaLevelData LevelFolder::Read(int number) const {
+    try {
+        const auto text = ReadFile(FileOf(number));
+        if (!text) throw std::runtime_error("it cannot be read");
+        return ParseJson(*text).get<HexaLevelData>();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", FileOf(number).string(), error.what()));
+    }
+}
+
+std::string LevelFolder::Write(int number, const HexaLevelData& level) const {
+    std::vector<std::string> cells;
+    for (const HexaBaseData& cell : level.mapData) {
+        cells.push_back(fmt::format(R"(  {{"CP":{{"x":{},"y":{}}},"TS":{},"TP":{},"C":{}}})", cell.CP.x,
+                                    cell.CP.y, DumpJson(cell.TS), static_cast<int>(cell.TP), cell.C));
+    }
+    const std::string text = fmt::format(
+        "{{\"mapData\":[\n{}\n],\n"
+        R"("maxScore":{},"maxWood":{},"maxIce":{},"fieldOffset":{{"x":{},"y":{}}},"difficulty":{}}})"
+        "\n",
+        fmt::join(cells, ",\n"), level.maxScore, level.maxWood, level.maxIce, level.fieldOffset.x,
+        level.fieldOffset.y, static_cast<int>(level.difficulty));
+    Store(number, text);
+    return text;
+}
+
+void LevelFolder::ClearSavedMapData(int number) const {
+    Store(number, "");
+}
+
+std::filesystem::path LevelFolder::FileOf(int number) const {
+    return _folder / fmt::format("Level{}.dat", number);
+}
+
+void LevelFolder::Store(int number, const std::string& text) const {
+    std::ofstream file(FileOf(number), std::ios::binary);
+    file << text << std::flush;
+    if (!file) throw std::runtime_error(fmt::format("{}: it cannot be written", FileOf(number).string()));
+}
