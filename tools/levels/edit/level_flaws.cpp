@@ -42,10 +42,12 @@ std::vector<std::string> FindFlaws(const HexaLevelData& level) {
     for (const HexaBaseData& cell : level.mapData) {
         const std::string name = fmt::format("cell ({}, {})", cell.CP.x, cell.CP.y);
         require(seen.insert({cell.CP.x, cell.CP.y}).second, name + " is listed twice");
-        require(cell.TP >= HexaBaseType::NORMAL && cell.TP <= HexaBaseType::ICE, name + " is of no known kind");
+        require(cell.TP >= HexaBaseType::NORMAL && cell.TP <= HexaBaseType::ICE,
+                name + " is of no known kind");
         require(cell.TS.find_first_not_of("RBGMCYWL") == std::string::npos, name + " has an unknown color");
         // The tile score stops at its goal.
-        require(cell.TP != HexaBaseType::SCORE || cell.C < level.maxScore, name + " opens too late to be used");
+        require(cell.TP != HexaBaseType::SCORE || cell.C < level.maxScore,
+                name + " opens too late to be used");
     }
 
     const Forecast start(level);

@@ -11,7 +11,8 @@ std::vector<std::vector<int>> FindNeighbours(const std::vector<HexaBaseData>& ce
     for (const HexaBaseData& cell : cells) {
         const int left = (cell.CP.y & 1) - 1;
         auto& found = neighbours.emplace_back();
-        for (const Vec2Int step : {Vec2Int(left, -1), {left + 1, -1}, {-1, 0}, {1, 0}, {left, 1}, {left + 1, 1}}) {
+        for (const Vec2Int step :
+             {Vec2Int(left, -1), {left + 1, -1}, {-1, 0}, {1, 0}, {left, 1}, {left + 1, 1}}) {
             const auto other = std::find_if(cells.begin(), cells.end(),
                                             [&](const HexaBaseData& c) { return c.CP == cell.CP + step; });
             if (other != cells.end()) found.push_back(static_cast<int>(other - cells.begin()));

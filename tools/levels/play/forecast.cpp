@@ -152,7 +152,8 @@ bool Forecast::RunChain(int start, bool mayWait) {
     while (LikeNeighbours(start) > 0) {
         int giver = Hop(start);
         if ((mayWait || moved) && IsPutOff(giver)) break;
-        int receiver = *std::ranges::find_if(Neighbours(giver), [&](int other) { return Top(other) == Top(giver); });
+        int receiver =
+            *std::ranges::find_if(Neighbours(giver), [&](int other) { return Top(other) == Top(giver); });
         if (FlowsBack(giver, receiver)) std::swap(giver, receiver);
 
         const int run = TopRun(giver);

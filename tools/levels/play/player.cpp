@@ -31,7 +31,8 @@ int CellWorth(const Forecast& board, int cell) {
     if (!board.IsOpen(cell)) return worth + (IsGoalLock(board, cell) ? LOCK_HIT * data.C : 0);
 
     const std::vector<int>& around = board.Neighbours(cell);
-    if (std::ranges::none_of(around, [&](int other) { return board.IsEmpty(other); })) worth += SMOTHERED_STACK;
+    if (std::ranges::none_of(around, [&](int other) { return board.IsEmpty(other); }))
+        worth += SMOTHERED_STACK;
     if (std::ranges::any_of(around, [&](int other) { return IsGoalLock(board, other); }))
         worth += STACK_BESIDE_GOAL_LOCK + board.TopRun(cell);
     return worth;
