@@ -4,19 +4,25 @@
 #include <utility>
 
 #include "engine/scene/scene_object.h"
+#include "engine/storage/install_settings.h"
 #include "game/flow/boot.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
 #include "game/flow/lives/heart_system.h"
+#include "game/framework/clock/timer_handler.h"
+#include "game/framework/localization/localization.h"
+#include "game/framework/remote/remote_services_manager.h"
 #include "game/framework/singletons/global_services.h"
 #include "game/framework/sound/haptic_manager.h"
 #include "game/framework/sound/sound_helper.h"
 #include "game/framework/ui/pop_up_manager.h"
 #include "game/framework/ui/scene_loader_manager.h"
 #include "game/online/network/network_check.h"
+#include "game/online/network/new_version_checker.h"
 #include "game/scenes/interface.h"
 #include "game/screens/main_game_view.h"
+#include "game/screens/review/in_app_review.h"
 
 using Quendal::GameFramework::PopUpManager;
 using Quendal::GameFramework::UI::SceneLoaderManager;
@@ -29,8 +35,30 @@ SceneObject& CreateServiceObject(std::string name) {
     return object;
 }
 
+void AddRemoteServices(SceneObject& object) {
+    auto& remote = object.Add<Quendal::GameFramework::RemoteServicesManager>();
+    remote.enableRemoteConfig = InstallSettings::Flag("enableRemoteConfig", true);
+    remote.enableAuthentication = InstallSettings::Flag("enableAuthentication", true);
+    remote.remoteConfigFetchTimeExpire =
+        static_cast<float>(InstallSettings::Number("remoteConfigCacheHours"));
+    remote.enable_logs = InstallSettings::Flag("logServices");
+    remote.secretKeys = {"CheatPass"};
+    object.Add<Quendal::GameFramework::NewVersionChecker>().enable_logs = remote.enable_logs;
+    object.Add<InAppReview>();
+}
+
+void AddClock(SceneObject& object, Handle<GameMaster> master) {
+    auto& clock = object.Add<RozovezEver::TimerHandler>();
+    clock.getTodayTime = [master] { return master->GetUserProfile().TodayTime(); };
+    clock.setTodayTime = [master](std::string stamp) {
+        master->GetUserProfile().SetTodayTime(std::move(stamp));
+    };
+}
+
 void AddFramework(SceneObject& object) {
     object.Add<AssetCatalogDummy>();
+    object.Add<Quendal::GameFramework::Localization>();
+    AddRemoteServices(object);
     object.Add<SceneLoaderManager>();
     object.Add<PopUpManager>();
     object.Add<HapticManager>();
@@ -42,6 +70,8 @@ void AddGameMaster(SceneObject& object) {
     auto& master = object.Add<GameMaster>();
     master.developer = object.Add<DeveloperMode>();
     master.network = object.Add<NetworkCheck>();
+    master.network->enableLog = InstallSettings::Flag("logServices");
+    AddClock(object, master);
 }
 
 void AddBoot(SceneObject& object, const SceneObject& canvas) {

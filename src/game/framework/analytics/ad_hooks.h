@@ -27,7 +27,8 @@ Event<const AdRevenueReport&>& OnAdSuccessEvent();
 Event<Text, Text, Text>& OnAdClick();
 
 /// Raises OnAdSuccessEvent, unless the revenue is negative.
-void LogAdRevenue(std::optional<double> revenue, Text countryCode, Text networkName, Text adUnitIdentifier, Text placement);
+void LogAdRevenue(std::optional<double> revenue, Text countryCode, Text networkName, Text adUnitIdentifier,
+                  Text placement);
 
 // These raise OnAdClick.
 void LogEventRewardAdClick(int count, Text placement, Text adUnit, Text network);

@@ -27,7 +27,8 @@ struct Ticker {
 };
 
 double StartAfresh(const OfferWindow& window) {
-    Preferences::SetString(window.key, CommonUtils::ConverDoubleToString(TimerHandler::NowInSeconds() + window.length));
+    Preferences::SetString(window.key,
+                           CommonUtils::ConverDoubleToString(TimerHandler::NowInSeconds() + window.length));
     return window.length;
 }
 
@@ -58,7 +59,8 @@ std::string TimerHandler::NowInSecondsStr() {
 
 double TimerHandler::TimeSpanUntilEventEnd(int endDateOfWeek, int offsetInHours) {
     const CalendarTime today = CalendarTime::Today();
-    const CalendarTime end = today.AddDays((endDateOfWeek - today.DayOfWeek() + 7) % 7).AddHours(offsetInHours);
+    const CalendarTime end =
+        today.AddDays((endDateOfWeek - today.DayOfWeek() + 7) % 7).AddHours(offsetInHours);
     return std::trunc(end.seconds) - std::trunc(NowInSeconds());
 }
 

@@ -23,8 +23,8 @@ std::optional<CommonUtils::Bytes> ToBytes(const std::optional<std::string>& file
 
 }  // namespace
 
-Task<> CommonUtils::LoadTextFileFromStreamingAsset(std::string filePath,
-                                                   std::function<void(bool, const std::string&)> callbackDone) {
+Task<> CommonUtils::LoadTextFileFromStreamingAsset(
+    std::string filePath, std::function<void(bool, const std::string&)> callbackDone) {
     const std::optional<std::string> file = co_await Request(filePath);
     if (!callbackDone) co_return;
     callbackDone(file.has_value(), file ? *file : fmt::format("[ReadError]{} cannot be read", filePath));

@@ -16,8 +16,8 @@ using Bytes = std::vector<uint8_t>;
 /// Calls back once, with the file's text or with what went wrong.
 Task<> LoadTextFileFromStreamingAsset(std::string filePath,
                                       std::function<void(bool ok, const std::string& text)> callbackDone);
-Task<> LoadDataFileFromStreamingAsset(std::string filePath,
-                                      std::function<void(bool ok, const std::optional<Bytes>& data)> callbackDone);
+Task<> LoadDataFileFromStreamingAsset(
+    std::string filePath, std::function<void(bool ok, const std::optional<Bytes>& data)> callbackDone);
 
 // A file that cannot be read gives the empty text, or no bytes.
 Task<std::string> LoadTextFileFromStreamingAssetAsync(std::string fileName);

@@ -22,7 +22,8 @@ Task<> JsonHelper::ParseConfig(std::string remoteKey, bool wantLocal,
             parse(remote);
             co_return;
         } catch (const std::exception& failure) {
-            Log::Error("The remote {} does not parse, so the local file is used: {}", remoteKey, failure.what());
+            Log::Error("The remote {} does not parse, so the local file is used: {}", remoteKey,
+                       failure.what());
         }
     }
     if (!local.empty()) parse(local);

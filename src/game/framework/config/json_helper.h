@@ -31,7 +31,8 @@ std::vector<T> FromJson(std::string_view json) {
 template <class T>
 Task<std::optional<T>> ConvertJsonToConfig(std::string remoteKey, bool wantLocal) {
     std::optional<T> record;
-    co_await ParseConfig(remoteKey, wantLocal, [&](const std::string& text) { record = ParseJson(text).get<T>(); });
+    co_await ParseConfig(remoteKey, wantLocal,
+                         [&](const std::string& text) { record = ParseJson(text).get<T>(); });
     co_return record;
 }
 
@@ -48,7 +49,9 @@ Task<std::optional<std::vector<T>>> ConvertJsonToConfigs(std::string remoteKey, 
 /// A list that is stored as {"list": […]}.
 template <class T>
 struct SerializableList {
-    friend void from_json(const nlohmann::json& in, SerializableList& out) { ReadField(in, "list", out.list); }
+    friend void from_json(const nlohmann::json& in, SerializableList& out) {
+        ReadField(in, "list", out.list);
+    }
     friend void to_json(nlohmann::json& out, const SerializableList& in) { out["list"] = in.list; }
 
     std::vector<T> list;

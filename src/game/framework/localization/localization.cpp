@@ -34,7 +34,8 @@ const LanguageAssets& AssetsOf(Localization::LANGUAGE language) {
 }  // namespace
 
 void Localization::Init() {
-    if (!Preferences::HasKey(SAVE_LANGUAGE)) Preferences::SetInt(SAVE_LANGUAGE, static_cast<int>(LANGUAGE::EN));
+    if (!Preferences::HasKey(SAVE_LANGUAGE))
+        Preferences::SetInt(SAVE_LANGUAGE, static_cast<int>(LANGUAGE::EN));
     _languageID = KnownLanguage(Preferences::GetInt(SAVE_LANGUAGE));
     LoadLocalization();
 }

@@ -63,8 +63,8 @@ void RemoteServicesManager::SignIn() {
 }
 
 bool RemoteServicesManager::CheckServicesInit() const {
-    const bool ready =
-        _isDoneInit && (!enableRemoteConfig || _isRemoteConfigReady) && (!enableAuthentication || _isFinishSignIn);
+    const bool ready = _isDoneInit && (!enableRemoteConfig || _isRemoteConfigReady) &&
+                       (!enableAuthentication || _isFinishSignIn);
     if (ready) PrintLog("The remote services' start-up is complete");
     return ready;
 }
@@ -121,7 +121,8 @@ std::string RemoteServicesManager::GetStringValueRemoteConfig(std::string_view n
 }
 
 int RemoteServicesManager::GetIntValueRemoteConfig(std::string_view name, int fallbackValue) const {
-    return static_cast<int>(ParseInteger<int64_t>(GetStringValueRemoteConfig(name, "")).value_or(fallbackValue));
+    return static_cast<int>(
+        ParseInteger<int64_t>(GetStringValueRemoteConfig(name, "")).value_or(fallbackValue));
 }
 
 float RemoteServicesManager::GetFloatValueRemoteConfig(std::string_view name, float fallbackValue) const {
@@ -139,7 +140,8 @@ bool RemoteServicesManager::GetBoolValueRemoteConfig(std::string_view name, bool
 
 std::string RemoteServicesManager::ValidateEventName(std::string_view name) {
     std::string valid(name);
-    std::replace_if(valid.begin(), valid.end(), [](char letter) { return letter == ' ' || letter == '-'; }, '_');
+    std::replace_if(
+        valid.begin(), valid.end(), [](char letter) { return letter == ' ' || letter == '-'; }, '_');
     return valid;
 }
 
@@ -166,7 +168,8 @@ void RemoteServicesManager::SetUserProperty(std::string name, std::string value)
 }
 
 void RemoteServicesManager::SetUserProperty(const std::pair<std::string, std::string>& property) {
-    if (property.first.empty() || property.second.empty()) return Log::Error("A user property lacks its key or value");
+    if (property.first.empty() || property.second.empty())
+        return Log::Error("A user property lacks its key or value");
     Use<AnalyticsService>().SetUserProperty(property.first, property.second);
 }
 

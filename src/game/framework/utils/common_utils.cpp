@@ -49,8 +49,8 @@ float CommonUtils::Map(float current, float minFrom, float maxFrom, float minTo,
 }
 
 std::string CommonUtils::GetStoreUrl(std::string_view appId) {
-    return fmt::format("https://{}/store/apps/details?id={}", InstallSettings::Text("storeHost", "store.example"),
-                       appId);
+    return fmt::format("https://{}/store/apps/details?id={}",
+                       InstallSettings::Text("storeHost", "store.example"), appId);
 }
 
 std::string CommonUtils::GetTermsURL() {

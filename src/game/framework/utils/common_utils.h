@@ -38,7 +38,8 @@ bool FlipTheCoin();
 /// Shuffles with a generator seeded from the clock.
 template <class Array>
 void Shuffle(Array& array) {
-    Random random(static_cast<uint64_t>(Time::RealSeconds() * 1e6) + static_cast<int64_t>(Time::UtcSeconds()));
+    Random random(static_cast<uint64_t>(Time::RealSeconds() * 1e6) +
+                  static_cast<int64_t>(Time::UtcSeconds()));
     ExtensionHelper::Shuffle(random, array);
 }
 

@@ -16,7 +16,8 @@ float Remap(float from, float fromMin, float fromMax, float toMin, float toMax);
 
 template <class Array>
 void Shuffle(Random& rand, Array& array) {
-    for (int n = static_cast<int>(std::size(array)); n > 1; --n) std::swap(array[n - 1], array[rand.Range(0, n)]);
+    for (int n = static_cast<int>(std::size(array)); n > 1; --n)
+        std::swap(array[n - 1], array[rand.Range(0, n)]);
 }
 
 }  // namespace Quendal::GameFramework::ExtensionHelper

@@ -12,7 +12,8 @@ namespace Quendal::GameFramework {
 class SceneObjectPool {
 public:
     /// Makes `defaultSize` idle copies under `parent`.
-    explicit SceneObjectPool(ObjectTemplate objectTemplate, int defaultSize = 5, SceneObject* parent = nullptr);
+    explicit SceneObjectPool(ObjectTemplate objectTemplate, int defaultSize = 5,
+                             SceneObject* parent = nullptr);
 
     /// The copy that has been idle longest, or a new one. The caller activates it. Null without a template.
     SceneObject* Get();

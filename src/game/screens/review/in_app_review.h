@@ -7,7 +7,8 @@
 #include "services/review/review_service.h"
 
 /// Asks the player for a rating, once in the life of an installation: the prompt is prepared when a level
-/// from the review level on is loaded, and launched when it is won. After a failure the next level tries again.
+/// from the review level on is loaded, and launched when it is won. After a failure the next level tries
+/// again.
 class InAppReview : public MonoSingleton<InAppReview> {
 public:
     int ReviewLevel() const { return _reviewLevel; }
