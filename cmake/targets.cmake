@@ -6,7 +6,7 @@ if(EMSCRIPTEN)
     add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fwasm-exceptions)
 else()
-    add_link_options(-fuse-ld=lld)
+    add_link_options(-fuse-ld=lld -Wl,--as-needed)
 endif()
 
 # Sets `out` to the C++ sources under the given folders.

@@ -1,0 +1,128 @@
+#include "hosts/headless/canvas_probe.h"
+
+#include <algorithm>
+
+#include "engine/core/screen.h"
+#include "engine/render/world_label.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_popup.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "hosts/headless/drive_error.h"
+
+namespace {
+
+/// A rectangle of the canvas that is not transparent, though it may be scrolled out of sight.
+struct Shown {
+    RectTransform* rect;
+    bool inSight;
+    /// Whether it hides the whole screen behind it.
+    bool hidesAll;
+};
+
+void Collect(const SceneObject& object, Rect clip, float opacity, std::vector<Shown>& shown) {
+    RectTransform* rect = object.IsActiveSelf() ? object.Get<RectTransform>() : nullptr;
+    if (!rect) return;
+    if (rect->group) opacity *= rect->group->Alpha();
+    if (opacity <= 0) return;
+    const Rect area = rect->WorldRect();
+    const Rect screen = Canvas::Main()->Area().WorldRect();
+    const Box* box = object.Get<Box>();
+    const bool solid = box && box->IsEnabled() && opacity * box->Alpha() >= 1;
+    shown.push_back({rect, !area.IsEmpty() && clip.Contains(area.Center()),
+                     solid && glm::all(glm::greaterThan(area.Intersection(clip).Size() + 1.0f, screen.Size()))});
+    if (rect->clipsChildren) clip = clip.Intersection(area);
+    for (const SceneObject* child : object.Children()) Collect(*child, clip, opacity, shown);
+}
+
+std::vector<Shown> CollectAll() {
+    std::vector<Shown> shown;
+    if (const Canvas* canvas = Canvas::Main()) Collect(canvas->Object(), canvas->Area().WorldRect(), 1, shown);
+    return shown;
+}
+
+template <class T>
+T* Enabled(const SceneObject& object) {
+    T* component = object.Get<T>();
+    return component && component->IsEnabled() ? component : nullptr;
+}
+
+Rect PixelsOf(const RectTransform& rect) {
+    const Canvas& canvas = *Canvas::Main();
+    const Rect area = rect.WorldRect().Intersection(canvas.Area().WorldRect());
+    return {CanvasProbe::Flip(canvas.CanvasToScreen({area.min.x, area.max.y})),
+            CanvasProbe::Flip(canvas.CanvasToScreen({area.max.x, area.min.y}))};
+}
+
+void AddLabel(std::string text, std::vector<std::string>& labels) {
+    for (size_t open = 0; (open = text.find('<', open)) != std::string::npos;) {
+        const size_t close = text.find('>', open);
+        if (close == std::string::npos) break;
+        text.erase(open, close + 1 - open);
+    }
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (!text.empty()) labels.push_back(std::move(text));
+}
+
+}  // namespace
+
+CanvasProbe::Sight CanvasProbe::Look() {
+    Sight sight;
+    for (const SceneObject* root : World::Current().Roots()) {
+        for (const UIPanel* panel : root->GetAllInChildren<UIPanel>()) {
+            if (!panel->IsVisible()) continue;
+            if (dynamic_cast<const UIView*>(panel)) sight.views.push_back(panel->Object().name);
+            if (dynamic_cast<const UIPopup*>(panel)) sight.popups.push_back(panel->Object().name);
+        }
+        for (const WorldLabel* label : root->GetAllInChildren<WorldLabel>()) {
+            if (label->IsEnabled()) AddLabel(label->Text(), sight.labels);
+        }
+    }
+    for (const Shown& shown : CollectAll()) {
+        if (shown.hidesAll) {
+            sight.controls.clear();
+            sight.labels.clear();
+        }
+        if (!shown.inSight) continue;
+        const SceneObject& object = shown.rect->Object();
+        if (Enabled<Button>(object)) sight.controls.push_back({object.name, PixelsOf(*shown.rect)});
+        if (const auto* label = Enabled<Label>(object); label && label->Alpha() > 0)
+            AddLabel(label->Text(), sight.labels);
+    }
+    return sight;
+}
+
+Vec2 CanvasProbe::Reach(std::string_view name) {
+    const std::vector<Shown> all = CollectAll();
+    const auto control = std::find_if(all.rbegin(), all.rend(), [name](const Shown& shown) {
+        const SceneObject& object = shown.rect->Object();
+        if (object.name != name || !Enabled<Button>(object)) return false;
+        const auto* scroll = object.GetInParent<ScrollView>();
+        return shown.inSight ||
+               (scroll && Canvas::Main()->Area().WorldRect().Contains(
+                              scroll->Object().Get<RectTransform>()->WorldRect().Center()));
+    });
+    if (control == all.rend()) throw DriveError("there is no visible control named {}", name);
+
+    const RectTransform& rect = *control->rect;
+    if (auto* scroll = rect.Object().GetInParent<ScrollView>()) scroll->ScrollIntoView(rect);
+    const Vec2 middle = rect.WorldRect().Center();
+    const SceneObject* hit = Canvas::Main()->HitTest(middle);
+    if (!hit || hit->GetInParent<PointerHandler>() != rect.Object().Get<PointerHandler>())
+        throw DriveError("{} is covered{}", name, hit ? " by " + hit->name : "");
+    return Flip(Canvas::Main()->CanvasToScreen(middle));
+}
+
+bool CanvasProbe::IsScrolling() {
+    if (!Canvas::Main()) return false;
+    const auto scrolls = Canvas::Main()->Object().GetAllInChildren<ScrollView>();
+    return std::any_of(scrolls.begin(), scrolls.end(),
+                       [](const ScrollView* scroll) { return scroll->IsEnabled() && scroll->IsMoving(); });
+}
+
+Vec2 CanvasProbe::Flip(Vec2 pixels) {
+    return {pixels.x, Screen::Current().Size().y - pixels.y};
+}

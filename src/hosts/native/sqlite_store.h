@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/storage/key_value_store.h"
+
+struct sqlite3;
+
+/// A store in an SQLite file. All of it is read when it is opened, and a file that cannot be read is then set
+/// aside under another name.
+class SqliteStore : public KeyValueStore {
+public:
+    enum class Access {
+        Exclusive,  ///< one process at a time
+        Shared      ///< each process sees the others' writes
+    };
+    /// What a write outlasts once it has been answered.
+    enum class Outlasts { PowerCut, Process };
+
+    /// Throws when another process holds an exclusive store, or no file can be made.
+    SqliteStore(const std::filesystem::path& file, Access access, Outlasts outlasts);
+    ~SqliteStore() override;
+
+    std::optional<std::string> Read(std::string_view key) const override;
+    bool Write(const Batch& batch) override;
+
+private:
+    class FileLock;
+    struct Close {
+        void operator()(sqlite3* database) const;
+    };
+
+    /// These answer with SQLite's result code.
+    int Open(const std::filesystem::path& file, Outlasts outlasts);
+    int LoadIfChanged() const;
+    int Execute(const char* sql) const;
+
+    std::unique_ptr<FileLock> _lock;
+    std::unique_ptr<sqlite3, Close> _database;
+    mutable std::map<std::string, std::string, std::less<>> _records;
+    mutable int _loadedVersion = -1;
+};
