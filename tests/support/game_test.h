@@ -8,7 +8,8 @@
 
 #include "hosts/headless/harness.h"
 
-/// The whole game, not yet started, so that a test can first set `profile`, `remote`, `data.files` and the like.
+/// The whole game, not yet started, so that a test can first set `profile`, `remote`, `data.files` and the
+/// like.
 class GameTest : public testing::Test, protected Harness {
 protected:
     /// Starts the game and lets it come to rest.

@@ -5,7 +5,6 @@
 
 #include "engine/audio/audio_output.h"
 
-
 /// Plays through OpenAL's default device.
 class OpenAlOutput : public AudioOutput {
 public:

@@ -39,7 +39,8 @@ bool Presenter::Present() {
         std::swap(_painted, _shown);
         Invalidate();
     }
-    if (const float scale = Screen::Current().renderScale; std::exchange(_scale, scale) != scale) Invalidate();
+    if (const float scale = Screen::Current().renderScale; std::exchange(_scale, scale) != scale)
+        Invalidate();
     if (!_renderer || !std::exchange(_stale, false)) return false;
     _renderer->Present(_shown, _viewport, _scale);
     return true;

@@ -60,7 +60,8 @@ DesktopHost::DesktopHost(const std::filesystem::path& home)
 }
 
 std::filesystem::path DesktopHost::DefaultHome() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("Quendal", "Cellvane"), &SDL_free);
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("Quendal", "Cellvane"),
+                                                            &SDL_free);
     if (!folder) throw std::runtime_error(fmt::format("there is no folder to save in: {}", SDL_GetError()));
     return folder.get();
 }
@@ -113,7 +114,8 @@ void DesktopHost::Receive(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const auto key = KeyOf(event.key.keysym.sym); key && (!event.key.repeat || key == Key::Backspace))
+            if (const auto key = KeyOf(event.key.keysym.sym);
+                key && (!event.key.repeat || key == Key::Backspace))
                 input.SendKey(*key, event.key.state == SDL_PRESSED);
             break;
         case SDL_TEXTINPUT: input.onText.Raise(event.text.text); break;

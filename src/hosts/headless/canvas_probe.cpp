@@ -31,15 +31,17 @@ void Collect(const SceneObject& object, Rect clip, float opacity, std::vector<Sh
     const Rect screen = Canvas::Main()->Area().WorldRect();
     const Box* box = object.Get<Box>();
     const bool solid = box && box->IsEnabled() && opacity * box->Alpha() >= 1;
-    shown.push_back({rect, !area.IsEmpty() && clip.Contains(area.Center()),
-                     solid && glm::all(glm::greaterThan(area.Intersection(clip).Size() + 1.0f, screen.Size()))});
+    shown.push_back(
+        {rect, !area.IsEmpty() && clip.Contains(area.Center()),
+         solid && glm::all(glm::greaterThan(area.Intersection(clip).Size() + 1.0f, screen.Size()))});
     if (rect->clipsChildren) clip = clip.Intersection(area);
     for (const SceneObject* child : object.Children()) Collect(*child, clip, opacity, shown);
 }
 
 std::vector<Shown> CollectAll() {
     std::vector<Shown> shown;
-    if (const Canvas* canvas = Canvas::Main()) Collect(canvas->Object(), canvas->Area().WorldRect(), 1, shown);
+    if (const Canvas* canvas = Canvas::Main())
+        Collect(canvas->Object(), canvas->Area().WorldRect(), 1, shown);
     return shown;
 }
 
@@ -101,9 +103,8 @@ Vec2 CanvasProbe::Reach(std::string_view name) {
         const SceneObject& object = shown.rect->Object();
         if (object.name != name || !Enabled<Button>(object)) return false;
         const auto* scroll = object.GetInParent<ScrollView>();
-        return shown.inSight ||
-               (scroll && Canvas::Main()->Area().WorldRect().Contains(
-                              scroll->Object().Get<RectTransform>()->WorldRect().Center()));
+        return shown.inSight || (scroll && Canvas::Main()->Area().WorldRect().Contains(
+                                               scroll->Object().Get<RectTransform>()->WorldRect().Center()));
     });
     if (control == all.rend()) throw DriveError("there is no visible control named {}", name);
 

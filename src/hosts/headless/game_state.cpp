@@ -47,9 +47,16 @@ bool GameState::HasControl(std::string_view name) const {
 }
 
 void to_json(json& out, const GameState& state) {
-    out = {{"state", state.state},   {"level", state.level},       {"coins", state.coins},
-           {"hearts", state.hearts}, {"boosters", state.boosters}, {"views", state.views},
-           {"popups", state.popups}, {"overlay", state.overlay},   {"controls", json::array()},
-           {"labels", state.labels}, {"board", nullptr}};
+    out = {{"state", state.state},
+           {"level", state.level},
+           {"coins", state.coins},
+           {"hearts", state.hearts},
+           {"boosters", state.boosters},
+           {"views", state.views},
+           {"popups", state.popups},
+           {"overlay", state.overlay},
+           {"controls", json::array()},
+           {"labels", state.labels},
+           {"board", nullptr}};
     for (const CanvasProbe::Control& control : state.controls) out["controls"].push_back(ToJson(control));
 }

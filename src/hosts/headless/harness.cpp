@@ -50,7 +50,8 @@ bool Harness::IsAtRest() const {
 }
 
 void Harness::Press(Vec2 position) {
-    if (!runtime->IsInBackground()) Input::Current().SendPointer(PointerPhase::Down, CanvasProbe::Flip(position));
+    if (!runtime->IsInBackground())
+        Input::Current().SendPointer(PointerPhase::Down, CanvasProbe::Flip(position));
     Frames();
 }
 

@@ -51,7 +51,8 @@ Action Parse(Words& words, Harness& harness, json& answer) {
     if (command == "resume") return [&] { harness.Resume(); };
     if (command == "skip") return [&, seconds = words.Number(0.0, 1e10)] { harness.Skip(seconds); };
     if (command == "service") {
-        const auto id = ReadChoice<ServiceId>(words, {"ads", "store", "database", "signin", "remote", "network"});
+        const auto id =
+            ReadChoice<ServiceId>(words, {"ads", "store", "database", "signin", "remote", "network"});
         const auto mode = ReadChoice<ServiceMode>(words, {"ok", "fail", "hang"});
         return [&, id, mode] { harness.switches.SetMode(id, mode); };
     }

@@ -47,7 +47,8 @@ void Driver::Configure(Harness& harness, std::span<const std::string> options) {
             harness.remote = FileText(value());
         } else if (option == "--seed") {
             const std::string seed = value();
-            harness.seed = seed.starts_with('-') ? Words(seed).Number<int64_t>() : Words(seed).Number<uint64_t>();
+            harness.seed =
+                seed.starts_with('-') ? Words(seed).Number<int64_t>() : Words(seed).Number<uint64_t>();
         } else if (option == "--now") {
             harness.clock.utcAtStart = Words(value()).Number(-1e12, 1e12);
         } else if (option == "--size") {

@@ -23,5 +23,6 @@ std::string_view Words::Rest() {
 }
 
 void Words::ExpectEnd() const {
-    if (_rest.find_first_not_of(SPACES) != std::string_view::npos) throw DriveError("too many words:{}", _rest);
+    if (_rest.find_first_not_of(SPACES) != std::string_view::npos)
+        throw DriveError("too many words:{}", _rest);
 }

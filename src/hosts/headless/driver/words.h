@@ -21,7 +21,8 @@ public:
         const std::string_view word = Next();
         T value{};
         const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !(value >= min && value <= max))
+        if (result.ec != std::errc() || result.ptr != word.data() + word.size() ||
+            !(value >= min && value <= max))
             throw DriveError("{} is not a number from {} to {}", word, min, max);
         return value;
     }
