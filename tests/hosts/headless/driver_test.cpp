@@ -43,14 +43,16 @@ TEST_F(DriverTest, AQuitSavesAndAKillDoesNot) {
     const TemporaryFolder folder;
     std::ofstream(folder.path / "profile") << R"({"isOldUser": true, "currentLevel": 6})";
     Configure({"--home", folder.path, "--profile", folder.path / "profile", "--size", "600x800", "--notch"});
-    Launch();
+    Start();
+    Wait(10'000);
     EXPECT_EQ(Ask("state")["level"], 7);
     EXPECT_EQ(Screen::Current().SafeArea(), (Rect{{0, 52}, {600, 728}}));
 
     for (const auto& [ending, coins] : {std::pair("quit", 11), std::pair("kill", 22)}) {
         GameMaster::Instance()->GetUserProfile().SetInGameCurrency(coins);
         Ask(ending);
-        Launch();
+        Start();
+        Wait(10'000);
         EXPECT_EQ(Ask("state")["coins"], 11) << ending;
     }
     EXPECT_THAT(store.entries, testing::IsEmpty());
