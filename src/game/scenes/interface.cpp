@@ -25,6 +25,7 @@
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/kit/spot.h"
 #include "game/scenes/kit/theme.h"
+#include "game/scenes/test_overlay_layer.h"
 #include "game/screens/loading_view.h"
 
 using Quendal::GameFramework::PositionMapper;
@@ -134,6 +135,7 @@ void BuildInterface(SceneObject& object) {
     SceneObject& covers = AddLayer(object, "Covers");
     BuildBusyView(AddView(covers, UINameConstants::UI_View_Loading, false));
     AddView(covers, UINameConstants::LoadingView, true).showSeconds = 0;
+    AddTestOverlayLayer(object);
 }
 
 void RegisterCommonScreens() {

@@ -6,6 +6,7 @@
 #include "services/local/app/local_app_services.h"
 #include "services/local/app/local_remote_config.h"
 #include "services/local/local_network.h"
+#include "services/local/local_review.h"
 #include "services/network/network_probe.h"
 
 namespace {
@@ -23,6 +24,7 @@ void ProvideLocalServices() {
     Provide<RemoteConfigService, LocalRemoteConfig>();
     Provide<AnonymousSignIn, LocalAnonymousSignIn>();
     Provide<PushMessages, LocalPushMessages>();
+    Provide<ReviewService, LocalReview>();
     if (InstallSettings::Flag("probeNetwork")) {
         Provide<NetworkService, NetworkProbe>();
     } else {

@@ -20,6 +20,8 @@ inline constexpr Color CREAM_EDGE = Color::Hex(0xD9BC88);
 inline constexpr Color SAND = Color::Hex(0xF0DFBB);
 inline constexpr Color BROWN = Color::Hex(0x4A3620);
 inline constexpr Color SOFT_BROWN = Color::Hex(0x7D6640);
+/// Cold, so that a local service's sheet is not taken for one of the game's own popups.
+inline constexpr Color TEST_SHEET = Color::Hex(0xEDF1FB);
 
 inline constexpr Color GREEN = Color::Hex(0x43C95A);
 inline constexpr Color BLUE = Color::Hex(0x3D7BFF);

@@ -36,10 +36,9 @@ Task<> InAppReview::DisplayRatingInStoreAndroid() {
 }
 
 Task<> InAppReview::RequestReview() {
-    ReviewService* service = TryUse<ReviewService>();
-    if (!service || _playReviewInfo || IsReviewShow()) co_return;
+    if (_playReviewInfo || IsReviewShow()) co_return;
     const Future<ReviewService::Answer> request;
-    service->RequestReviewFlow(request.Setter());
+    Use<ReviewService>().RequestReviewFlow(request.Setter());
     const ReviewService::Answer answer = co_await request.Get();
     if (answer.error.empty()) {
         _playReviewInfo = answer.info;
