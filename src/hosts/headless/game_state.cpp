@@ -8,6 +8,7 @@
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
 #include "game/flow/lives/heart_system.h"
+#include "services/local/test_overlay.h"
 
 using nlohmann::json;
 
@@ -38,6 +39,7 @@ GameState GameState::Read() {
             seen.boosters[kind] = profile.Boosters()[kind].amount;
     }
     if (const HeartSystem* hearts = HeartSystem::Instance()) seen.hearts = hearts->CurrentHeart();
+    seen.overlay = TestOverlay::Current().ShownKind();
     return seen;
 }
 

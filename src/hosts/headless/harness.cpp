@@ -13,6 +13,7 @@
 #include "game/scenes/application.h"
 #include "hosts/headless/canvas_probe.h"
 #include "services/local/app/local_analytics.h"
+#include "services/local/test_overlay.h"
 
 void Harness::Start() {
     BeginRun();
@@ -42,7 +43,7 @@ void Harness::Settle() {
 
 bool Harness::IsAtRest() const {
     // Nothing of a paused game moves, and only the player can end the pause.
-    if (runtime->IsPaused()) return true;
+    if (runtime->IsPaused()) return runtime->IsInBackground() || TestOverlay::Current().IsAtRest();
     if (Activity::AnyUnderWay() || TweenHandle::AnyRunning() || Animator::AnyPlaying()) return false;
     const Game* game = World::Current().Find<Game>();
     return game && game->GetState() > Game::State::PRELOAD && !game->IsChangingState() &&
