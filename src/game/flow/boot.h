@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 
@@ -17,4 +19,5 @@ public:
 private:
     Task<> StartUp();
     Task<> OnDoneLoadingDependencies();
+    void OnAttributionIDReturn(std::string id);
 };

@@ -73,6 +73,7 @@ Task<> Game::LoadLevelScene() {
     if (level) {
         level->SetGame(this);
         if (gameView) gameView->SetDataParam({this, level});
+        GameMaster::Instance()->StartLevel(GameMaster::Instance()->CurrentLevel() + 1);
         level->BeginLevel();
         SetState(State::RUNNING);
     }
@@ -88,6 +89,7 @@ void Game::EndLevel(bool isWin) {
 
 void Game::WinProcesses() {
     GameMaster& master = *GameMaster::Instance();
+    master.FinishLevel(master.CurrentLevel() + 1);
     master.IncreaseLevel();
     master.SaveUserProfile();
 }

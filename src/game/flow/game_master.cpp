@@ -10,6 +10,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/ui_popup.h"
+#include "game/analytics/attribution/attribution_helper.h"
+#include "game/analytics/events/analytics.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_const.h"
 #include "game/flow/profile/profile_data.h"
@@ -18,6 +20,7 @@
 #include "game/online/network/network_check.h"
 
 namespace GuiViewHelper = Quendal::GameFramework::UI::GuiViewHelper;
+using Quendal::GameFramework::EventParams;
 
 namespace {
 
@@ -62,6 +65,19 @@ void GameMaster::IncreaseLevel() {
         _userProfile.SetCurrentLoopLevel(LoopLevel() + 1);
     }
     _isIncreaseLevel = true;
+    LogLevelFinish(DisplayLevel() - 1);
+}
+
+void GameMaster::LogLevelFinish(int levelNumber) {
+    if (!androidLevels.empty()) Quendal::AttributionHelper::Instance().TrackMilestone(androidLevels, levelNumber);
+}
+
+void GameMaster::StartLevel(int level) {
+    RozovezEver::Analytics::LogEventLevel(level, false);
+}
+
+void GameMaster::FinishLevel(int level) {
+    RozovezEver::Analytics::LogEventLevel(level, true);
 }
 
 void GameMaster::LoadingActiveLeaderBoard() {}
@@ -86,6 +102,22 @@ void GameMaster::SetDataID(std::string dataID) {
 
 void GameMaster::SetABGroup(std::string group) {
     if (!group.empty()) _abGroup = std::move(group);
+}
+
+EventParams GameMaster::PersistTrackingParameter() {
+    using Cellvane::BoosterType;
+    return {{"ab_group", _abGroup},
+            {"version", _version},
+            {"display_level", std::to_string(DisplayLevel())},
+            {"current_gold", _userProfile.InGameCurrency()},
+            {"current_hammer", _userProfile.GetBoosterData(BoosterType::HAMMER).amount},
+            {"current_swap", _userProfile.GetBoosterData(BoosterType::SWAP).amount},
+            {"current_refresh", _userProfile.GetBoosterData(BoosterType::REFRESH).amount}};
+}
+
+EventParams GameMaster::AddPersistTrackingParamToLogEvent(EventParams record) {
+    for (const auto& [parameter, value] : PersistTrackingParameter()) record.TryAdd(parameter, value);
+    return record;
 }
 
 void GameMaster::OpenShop() {

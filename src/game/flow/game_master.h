@@ -3,10 +3,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "game/analytics/attribution/attribution_event_info.h"
 #include "game/flow/profile/user_profile.h"
+#include "game/framework/remote/event_params.h"
 #include "game/framework/singletons/singleton_mono_no_auto_gen.h"
 
 class AdPolicy;
@@ -50,6 +53,9 @@ public:
     bool CanGoHome() const { return DisplayLevel() > minHomeLevel; }
     /// Advances after a win: through the fixed levels, then by loop levels.
     void IncreaseLevel();
+    // These report to the level funnel.
+    void StartLevel(int level);
+    void FinishLevel(int level);
     /// Set by a win, and cleared by the level map when it has shown it.
     bool IsIncreaseLevel() const { return _isIncreaseLevel; }
     void SetIsIncreaseLevel(bool increased) { _isIncreaseLevel = increased; }
@@ -74,6 +80,10 @@ public:
     const std::string& ABGroup() const { return _abGroup; }
     /// Ignores an empty group.
     void SetABGroup(std::string group);
+    /// What every event of the game says about the player.
+    Quendal::GameFramework::EventParams PersistTrackingParameter();
+    /// A parameter that the record has already keeps its value.
+    Quendal::GameFramework::EventParams AddPersistTrackingParamToLogEvent(Quendal::GameFramework::EventParams record);
 
     /// The shop joins the popup queue only when that is empty, so that it can open over a queued popup.
     void OpenShop();
@@ -96,6 +106,8 @@ public:
     int levelUnlockLeaderBoard = 10;
     /// For how many seconds after the first open the early-play events are sent.
     int Day_0_Time_limit = 18000;
+    /// The displayed levels whose win is reported for attribution.
+    std::vector<Quendal::AttributionEventInfo> androidLevels;
 
     Handle<AdPolicy> ads;
     Handle<OfferGates> offers;
@@ -104,6 +116,8 @@ public:
     Handle<DeveloperMode> developer;
 
 private:
+    void LogLevelFinish(int levelNumber);
+
     UserProfile _userProfile;
     std::optional<std::string> _version;
     std::string _dataID;

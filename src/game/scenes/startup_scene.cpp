@@ -20,6 +20,7 @@
 #include "game/framework/ui/scene_loader_manager.h"
 #include "game/online/network/network_check.h"
 #include "game/online/network/new_version_checker.h"
+#include "game/scenes/attribution_setup.h"
 #include "game/scenes/interface.h"
 #include "game/screens/main_game_view.h"
 #include "game/screens/review/in_app_review.h"
@@ -72,6 +73,7 @@ void AddGameMaster(SceneObject& object) {
     master.network = object.Add<NetworkCheck>();
     master.network->enableLog = InstallSettings::Flag("logServices");
     AddClock(object, master);
+    AddAttribution(object, master);
 }
 
 void AddBoot(SceneObject& object, const SceneObject& canvas) {

@@ -5,6 +5,7 @@
 #include "services/local/app/local_analytics.h"
 #include "services/local/app/local_app_services.h"
 #include "services/local/app/local_remote_config.h"
+#include "services/local/attribution/local_attribution.h"
 #include "services/local/local_network.h"
 #include "services/local/local_review.h"
 #include "services/network/network_probe.h"
@@ -21,6 +22,7 @@ void Provide() {
 void ProvideLocalServices() {
     Provide<AppServices, LocalAppServices>();
     Provide<AnalyticsService, LocalAnalytics>();
+    Provide<AttributionService, LocalAttribution>();
     Provide<RemoteConfigService, LocalRemoteConfig>();
     Provide<AnonymousSignIn, LocalAnonymousSignIn>();
     Provide<PushMessages, LocalPushMessages>();
