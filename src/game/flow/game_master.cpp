@@ -69,7 +69,8 @@ void GameMaster::IncreaseLevel() {
 }
 
 void GameMaster::LogLevelFinish(int levelNumber) {
-    if (!androidLevels.empty()) Quendal::AttributionHelper::Instance().TrackMilestone(androidLevels, levelNumber);
+    if (!androidLevels.empty())
+        Quendal::AttributionHelper::Instance().TrackMilestone(androidLevels, levelNumber);
 }
 
 void GameMaster::StartLevel(int level) {

@@ -83,7 +83,8 @@ public:
     /// What every event of the game says about the player.
     Quendal::GameFramework::EventParams PersistTrackingParameter();
     /// A parameter that the record has already keeps its value.
-    Quendal::GameFramework::EventParams AddPersistTrackingParamToLogEvent(Quendal::GameFramework::EventParams record);
+    Quendal::GameFramework::EventParams AddPersistTrackingParamToLogEvent(
+        Quendal::GameFramework::EventParams record);
 
     /// The shop joins the popup queue only when that is empty, so that it can open over a queued popup.
     void OpenShop();

@@ -44,8 +44,12 @@ std::string LogItem(std::string_view eventName, std::string_view itemId, int amo
     std::string id(transactionId);
     if (id.empty())
         id = GameMaster::Instance()->UserID() + "_" + ConverDoubleToString(AnalyticsHelper::GetTimestamp());
-    NewLogEvent(eventName, {{LEVEL_NO, LevelText()}, {LOOP_LEVEL_NO, LoopLevelText()}, {ITEM_ID, itemId},
-                            {AMOUNT, amount}, {TRANSACTION_ID, id}, {LOCATION, location}});
+    NewLogEvent(eventName, {{LEVEL_NO, LevelText()},
+                            {LOOP_LEVEL_NO, LoopLevelText()},
+                            {ITEM_ID, itemId},
+                            {AMOUNT, amount},
+                            {TRANSACTION_ID, id},
+                            {LOCATION, location}});
     return id;
 }
 
@@ -64,7 +68,8 @@ void NewLogFTUEEvent(std::string_view eventName, Record record) {
 }
 
 void LogLevelStart() {
-    NewLogEvent(TrackingEvents::LEVEL_START, {{LEVEL, GameMaster::Instance()->DisplayLevel()}, {PLAY_MODE, MAIN_GAME}});
+    NewLogEvent(TrackingEvents::LEVEL_START,
+                {{LEVEL, GameMaster::Instance()->DisplayLevel()}, {PLAY_MODE, MAIN_GAME}});
     IncreaseAccummulateCount(LEVEL_ACCUMMULATED);
 }
 
@@ -72,8 +77,13 @@ void LogLevelFinish(int level, std::string_view result, std::string_view reason,
                     int boosterCount, int adDuration) {
     TrackingHistoryHelper::Instance().TrackLevelComplete();
     ResetAccummulateCount(LEVEL_ACCUMMULATED);
-    NewLogEvent(TrackingEvents::LEVEL_END, {{LEVEL, std::to_string(level)}, {PLAY_MODE, MAIN_GAME}, {SUCCESS, result},
-        {REASON, reason}, {DURATION, std::to_string(duration)}, {USE_BOOSTER, boosterCount}, {AD_DURATION, adDuration}});
+    NewLogEvent(TrackingEvents::LEVEL_END, {{LEVEL, std::to_string(level)},
+                                            {PLAY_MODE, MAIN_GAME},
+                                            {SUCCESS, result},
+                                            {REASON, reason},
+                                            {DURATION, std::to_string(duration)},
+                                            {USE_BOOSTER, boosterCount},
+                                            {AD_DURATION, adDuration}});
 }
 
 void LogEventLevel(int level_no, bool isFinish) {
@@ -83,8 +93,10 @@ void LogEventLevel(int level_no, bool isFinish) {
 
 void LogEventContinueEndgame(const ContinueFailedTrackingParam& record) {
     lastMatchTrackParam() = record;
-    NewLogEvent(TrackingEvents::LEVEL_CONTINUE, {{LEVEL, record.displayLevel}, {PLAY_MODE, MAIN_GAME},
-        {REASON, NameOf(record.failReason)}, {CONTINUE_TYPE, NameOf(record.type)}});
+    NewLogEvent(TrackingEvents::LEVEL_CONTINUE, {{LEVEL, record.displayLevel},
+                                                 {PLAY_MODE, MAIN_GAME},
+                                                 {REASON, NameOf(record.failReason)},
+                                                 {CONTINUE_TYPE, NameOf(record.type)}});
 }
 
 std::optional<ContinueFailedTrackingParam>& lastMatchTrackParam() {
@@ -93,8 +105,12 @@ std::optional<ContinueFailedTrackingParam>& lastMatchTrackParam() {
 
 void LogEventClickADS(std::string_view ad_format, std::string_view location, std::string_view mis_type,
                       double mis_time) {
-    NewLogEvent(TrackingEvents::QDL_AD_CLICK, {{PLAY_MODE, MAIN_GAME}, {LEVEL_NO, LevelText()}, {AD_FORMAT, ad_format},
-        {LOCATION, location}, {MISLEADING_TYPE, mis_type}, {MISLEADING_TIME, mis_time}});
+    NewLogEvent(TrackingEvents::QDL_AD_CLICK, {{PLAY_MODE, MAIN_GAME},
+                                               {LEVEL_NO, LevelText()},
+                                               {AD_FORMAT, ad_format},
+                                               {LOCATION, location},
+                                               {MISLEADING_TYPE, mis_type},
+                                               {MISLEADING_TIME, mis_time}});
 }
 
 void LogWatchInterstitial(std::string_view location) {
@@ -120,12 +136,17 @@ void LogEventRestoreIAPFailed() {
 
 void LogEventPurchaseIAPSuccess(std::string_view id, std::string_view iso_currency_code,
                                 double localizedPrice, std::string_view transaction_id) {
-    NewLogEvent(TrackingEvents::IAP_PURCHASE_SUCCESS, {{IAP_ITEM_ID, id}, {ISO_CURRENCY_CODE, iso_currency_code},
-        {LOCALIZED_PRICE, ConverDoubleToString(localizedPrice)}, {TRANSACTION_ID, transaction_id}});
+    NewLogEvent(TrackingEvents::IAP_PURCHASE_SUCCESS,
+                {{IAP_ITEM_ID, id},
+                 {ISO_CURRENCY_CODE, iso_currency_code},
+                 {LOCALIZED_PRICE, ConverDoubleToString(localizedPrice)},
+                 {TRANSACTION_ID, transaction_id}});
 }
 
 void LogEventPurchaseIAPFailed(std::string_view id, std::string_view fail_reason) {
-    NewLogEvent(TrackingEvents::IAP_PURCHASE_FAILED, {{IAP_ITEM_ID, id}, {IAP_FAIL_REASON, fail_reason.empty() ? "Cancel Purchase" : fail_reason}});
+    NewLogEvent(
+        TrackingEvents::IAP_PURCHASE_FAILED,
+        {{IAP_ITEM_ID, id}, {IAP_FAIL_REASON, fail_reason.empty() ? "Cancel Purchase" : fail_reason}});
 }
 
 std::string LogSourceItem(std::string_view itemId, int amount, std::string_view location,

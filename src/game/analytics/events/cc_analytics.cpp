@@ -43,8 +43,10 @@ std::optional<Resource> FindResource(std::string_view resourceCurrency) {
 void LogResource(bool isSource, std::string_view resourceCurrency, int amount, std::string_view location) {
     const std::optional<Resource> resource = FindResource(resourceCurrency);
     if (!resource) return;
-    Quendal::GameFramework::EventParams record{{LEVEL, LevelText()}, {NAME, resourceCurrency}, {AMOUNT, amount},
-        {BALANCE, resource->balance + (isSource ? amount : 0)}, {ITEM, location}, {ITEM_TYPE, resource->type}};
+    Quendal::GameFramework::EventParams record{
+        {LEVEL, LevelText()}, {NAME, resourceCurrency},
+        {AMOUNT, amount},     {BALANCE, resource->balance + (isSource ? amount : 0)},
+        {ITEM, location},     {ITEM_TYPE, resource->type}};
     if (isSource) record.Set(BOOSTER, "");
     LogEvent(isSource ? TrackingEvents::RESOURCE_SOURCE : TrackingEvents::RESOURCE_SINK, std::move(record));
 }
@@ -56,13 +58,19 @@ std::string RevenueText(std::optional<double> revenue) {
 }  // namespace
 
 void LogIAPRevenue(std::optional<double> revenue, std::string_view currency, std::string_view productId) {
-    LogEvent(TrackingEvents::IAP_SDK, {{LEVEL, LevelText()}, {VALUE, RevenueText(revenue)}, {CURRENCY, currency}, {PRODUCT_ID, productId}});
+    LogEvent(
+        TrackingEvents::IAP_SDK,
+        {{LEVEL, LevelText()}, {VALUE, RevenueText(revenue)}, {CURRENCY, currency}, {PRODUCT_ID, productId}});
 }
 
 void LogAdRevenue(std::optional<double> revenue, std::string_view adUnit, std::string_view placement,
                   std::string_view adNetwork) {
-    LogEvent(TrackingEvents::AD_REVENUE_SDK, {{LEVEL, LevelText()}, {AD_FORMAT, adUnit}, {VALUE, RevenueText(revenue)},
-        {CURRENCY, "USD"}, {PLACEMENT, placement}, {AD_NETWORK, adNetwork}});
+    LogEvent(TrackingEvents::AD_REVENUE_SDK, {{LEVEL, LevelText()},
+                                              {AD_FORMAT, adUnit},
+                                              {VALUE, RevenueText(revenue)},
+                                              {CURRENCY, "USD"},
+                                              {PLACEMENT, placement},
+                                              {AD_NETWORK, adNetwork}});
 }
 
 void LogResourceSource(std::string_view resourceCurrency, int amount, std::string_view location) {
@@ -75,7 +83,8 @@ void LogResourceSink(std::string_view resourceCurrency, int amount, std::string_
 
 void LogLevelEnd(bool isWin, std::string_view reason) {
     const int level = GameMaster::Instance()->DisplayLevel() - (isWin ? 1 : 0);
-    LogEvent(TrackingEvents::LEVEL_END, {{LEVEL, std::to_string(level)}, {SUCCESS, isWin ? "true" : "false"}, {REASON, reason}});
+    LogEvent(TrackingEvents::LEVEL_END,
+             {{LEVEL, std::to_string(level)}, {SUCCESS, isWin ? "true" : "false"}, {REASON, reason}});
 }
 
 }  // namespace RozovezEver::CCAnalytics

@@ -12,7 +12,8 @@ void LogAdRevenue(std::optional<double> revenue, std::string_view adUnit, std::s
                   std::string_view adNetwork);
 
 // `resourceCurrency` is "GOLD", "BOOSTER_MAGNET", "BOOSTER_UNDO" or "BOOSTER_FREEZE"; any other is logged and
-// dropped. Both report the balance after the change: a source has yet to reach the profile, a sink has left it.
+// dropped. Both report the balance after the change: a source has yet to reach the profile, a sink has left
+// it.
 void LogResourceSource(std::string_view resourceCurrency, int amount, std::string_view location);
 void LogResourceSink(std::string_view resourceCurrency, int amount, std::string_view location);
 
