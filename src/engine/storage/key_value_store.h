@@ -1,21 +1,33 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// Durable texts by key. The host provides the device's.
 class KeyValueStore {
 public:
     /// New values by key; an absent value removes its key.
     using Batch = std::map<std::string, std::optional<std::string>, std::less<>>;
+    using Entries = std::vector<std::pair<std::string, std::string>>;
 
     virtual ~KeyValueStore() = default;
 
     /// Nothing means that there is no such key. A store that can fail to read does so when it is opened, so
     /// that a failure is never taken for a fresh install.
     virtual std::optional<std::string> Read(std::string_view key) const = 0;
+    /// The entries whose keys begin with `prefix`, as they were at one moment, from the highest key down.
+    virtual Entries ReadRange(std::string_view prefix, size_t limit = SIZE_MAX) const = 0;
     /// Writes all of the batch or, answering false, none of it, whenever the process dies.
     [[nodiscard]] virtual bool Write(const Batch& batch) = 0;
+
+protected:
+    /// ReadRange for a store that has its entries in memory.
+    static Entries RangeOf(const std::map<std::string, std::string, std::less<>>& entries,
+                           std::string_view prefix, size_t limit);
 };

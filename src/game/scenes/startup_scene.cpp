@@ -18,6 +18,10 @@
 #include "game/framework/sound/sound_helper.h"
 #include "game/framework/ui/pop_up_manager.h"
 #include "game/framework/ui/scene_loader_manager.h"
+#include "game/online/account/quendal_authen.h"
+#include "game/online/database/game_online_data.h"
+#include "game/online/database/online_db.h"
+#include "game/online/leaderboard/leaderboard_manager.h"
 #include "game/online/network/network_check.h"
 #include "game/online/network/new_version_checker.h"
 #include "game/scenes/attribution_setup.h"
@@ -76,6 +80,13 @@ void AddGameMaster(SceneObject& object) {
     AddAttribution(object, master);
 }
 
+void AddOnline(SceneObject& object) {
+    object.Add<OnlineDB>();
+    object.Add<Quendal::Auth::QuendalAuthen>();
+    object.Add<GameOnlineData>();
+    object.Add<LeaderboardManager>();
+}
+
 void AddBoot(SceneObject& object, const SceneObject& canvas) {
     auto& game = object.Add<Game>();
     game.gameView = canvas.GetInChildren<MainGameView>(true);
@@ -87,6 +98,7 @@ void AddBoot(SceneObject& object, const SceneObject& canvas) {
 void BuildStartupScene() {
     AddFramework(CreateServiceObject("Framework"));
     AddGameMaster(CreateServiceObject("GameMaster"));
+    AddOnline(CreateServiceObject("Online"));
     SceneObject& canvas = CreateServiceObject("Canvas");
     BuildInterface(canvas);
     AddBoot(CreateServiceObject("Boot"), canvas);

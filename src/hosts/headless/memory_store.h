@@ -12,6 +12,10 @@ public:
         return entry == entries.end() ? std::nullopt : std::optional(entry->second);
     }
 
+    Entries ReadRange(std::string_view prefix, size_t limit) const override {
+        return RangeOf(entries, prefix, limit);
+    }
+
     bool Write(const Batch& batch) override {
         ++writeCount;
         if (failsWrite && failsWrite(writeCount)) return false;

@@ -139,11 +139,20 @@ int SqliteStore::Execute(const char* sql) const {
     return sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr);
 }
 
-std::optional<std::string> SqliteStore::Read(std::string_view key) const {
+void SqliteStore::CatchUp() const {
     if (const int result = _lock ? SQLITE_OK : LoadIfChanged(); result != SQLITE_OK)
         Log::Error("[Storage] Newer records cannot be read: {}", sqlite3_errstr(result));
+}
+
+std::optional<std::string> SqliteStore::Read(std::string_view key) const {
+    CatchUp();
     const auto record = _records.find(key);
     return record == _records.end() ? std::nullopt : std::optional(record->second);
+}
+
+KeyValueStore::Entries SqliteStore::ReadRange(std::string_view prefix, size_t limit) const {
+    CatchUp();
+    return RangeOf(_records, prefix, limit);
 }
 
 bool SqliteStore::Write(const Batch& batch) {

@@ -23,6 +23,7 @@ public:
     ~SqliteStore() override;
 
     std::optional<std::string> Read(std::string_view key) const override;
+    Entries ReadRange(std::string_view prefix, size_t limit) const override;
     bool Write(const Batch& batch) override;
 
 private:
@@ -30,6 +31,8 @@ private:
     struct Close {
         void operator()(sqlite3* database) const;
     };
+
+    void CatchUp() const;
 
     /// These answer with SQLite's result code.
     int Open(const std::filesystem::path& file, Outlasts outlasts);

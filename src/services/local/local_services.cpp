@@ -8,6 +8,9 @@
 #include "services/local/attribution/local_attribution.h"
 #include "services/local/local_network.h"
 #include "services/local/local_review.h"
+#include "services/local/online/local_database.h"
+#include "services/local/online/local_geolocation.h"
+#include "services/local/online/local_social_sign_in.h"
 #include "services/network/network_probe.h"
 
 namespace {
@@ -27,6 +30,9 @@ void ProvideLocalServices() {
     Provide<AnonymousSignIn, LocalAnonymousSignIn>();
     Provide<PushMessages, LocalPushMessages>();
     Provide<ReviewService, LocalReview>();
+    Provide<Database, LocalDatabase>();
+    Provide<SocialSignIn, LocalSocialSignIn>();
+    Provide<Geolocation, LocalGeolocation>();
     if (InstallSettings::Flag("probeNetwork")) {
         Provide<NetworkService, NetworkProbe>();
     } else {

@@ -1,5 +1,6 @@
 #include "services/local/app/local_app_services.h"
 
+#include "engine/core/json.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/runtime.h"
 #include "services/local/local_record.h"
@@ -15,8 +16,9 @@ void LocalAppServices::CheckDependencies(std::function<void(DependencyStatus)> d
     MainThreadQueue::Post([done = std::move(done)] { done(DependencyStatus::Available); });
 }
 
-std::string LocalAnonymousSignIn::UserId() const {
-    return LocalRecord::FindId(USER_ID);
+std::optional<HostedUser> LocalAnonymousSignIn::CurrentUser() const {
+    const std::string id = LocalRecord::FindId(USER_ID);
+    return id.empty() ? std::nullopt : std::optional(HostedUser{.userId = id});
 }
 
 void LocalAnonymousSignIn::SignIn(std::function<void(std::string)> done) {
@@ -24,6 +26,10 @@ void LocalAnonymousSignIn::SignIn(std::function<void(std::string)> done) {
         ServiceId::SignIn,
         [done] { done(LocalRecord::EnsureId(USER_ID).empty() ? "the user could not be stored" : ""); },
         [done] { done("the sign-in service is unavailable"); });
+}
+
+void LocalAnonymousSignIn::SignOut() {
+    LocalRecord::Save(USER_ID, "");
 }
 
 void LocalPushMessages::EnableTokenRegistration() {

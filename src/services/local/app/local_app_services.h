@@ -14,8 +14,9 @@ public:
 /// The user is a random id on the device's storage. It follows the sign-in switch.
 class LocalAnonymousSignIn : public AnonymousSignIn {
 public:
-    std::string UserId() const override;
+    std::optional<HostedUser> CurrentUser() const override;
     void SignIn(std::function<void(std::string)> done) override;
+    void SignOut() override;
 };
 
 /// Hands out a token. No operator stands behind it, so no topic ever carries a message.

@@ -1,0 +1,225 @@
+#include "game/online/database/game_online_data.h"
+
+#include <cstdint>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/waits.h"
+#include "game/flow/game_master.h"
+#include "game/framework/clock/timer_handler.h"
+#include "game/framework/utils/common_utils.h"
+#include "game/online/database/country_code.h"
+#include "game/online/database/online_paths.h"
+#include "game/online/leaderboard/leaderboard_manager.h"
+
+using Quendal::GameFramework::CommonUtils::TryGetDouble;
+using RozovezEver::TimerHandler;
+
+namespace {
+
+constexpr int REMOVAL_TIME_OUT = 5;
+
+int64_t BoosterTotal(const std::vector<BoosterData>& boosters) {
+    int64_t total = 0;
+    for (const BoosterData& booster : boosters) total += booster.amount;
+    return total;
+}
+
+bool LocalProfileWins(const UserProfile& local, const OnlineData& online) {
+    if (local.SyncTime().empty()) return false;
+    if (!online.sync.empty() && TryGetDouble(online.sync, 0) > TryGetDouble(local.SyncTime(), 0))
+        return false;
+    return BoosterTotal(local.Boosters()) > BoosterTotal(online.b) || local.InGameCurrency() > online.g ||
+           local.CurrentLevel() + local.CurrentLoopLevel() > int64_t{online.l} + online.ll;
+}
+
+/// The player's place on the global board and, once the country is known, on the country's.
+std::vector<DatabasePath> EntryPaths(const std::string& dataID, const UserProfile& profile) {
+    std::vector<DatabasePath> paths{OnlinePaths::Board(OnlinePaths::GLOBAL_BOARD).Child(dataID)};
+    if (const std::string country = CountryOf(profile); !country.empty())
+        paths.push_back(OnlinePaths::Board(country).Child(dataID));
+    return paths;
+}
+
+Task<> Remove(DatabasePath path) {
+    if (OnlineDB* database = OnlineDB::Instance()) co_await database->RemoveEntry(path, REMOVAL_TIME_OUT);
+}
+
+}  // namespace
+
+void GameOnlineData::FetchOnlineData(std::string userID, UserProfile& userProfile) {
+    if (!_isFetchedData) Spawn(Fetch(std::move(userID), userProfile));
+}
+
+Task<> GameOnlineData::Fetch(std::string userID, UserProfile& userProfile) {
+    if (const std::optional<OnlineCopy> copy = co_await OnlineCopy::Read(userID)) Merge(*copy, userProfile);
+}
+
+void GameOnlineData::Merge(const OnlineCopy& copy, UserProfile& userProfile) {
+    if (copy.record) {
+        Log::Error("======[OnlineDB-{}]======\n{}", copy.dataID, copy.recordText);
+        _onlineData = copy.record;
+        userProfile.SetIsOldUser(true);
+        if (const std::string country = ToCountryCode(copy.record->cc); !country.empty())
+            userProfile.SetCountryCode(country);
+        _onlineData->cc = CountryOf(userProfile);
+        userProfile.SetGoogleId(copy.record->gg);
+        userProfile.SetFacebookId(copy.record->fb);
+        userProfile.SetAppleId(copy.record->app);
+    }
+
+    if (copy.record && !LocalProfileWins(userProfile, *copy.record)) {
+        userProfile.SetInGameCurrency(copy.record->g);
+        userProfile.SetCurrentLevel(copy.record->l);
+        userProfile.SetCurrentLoopLevel(copy.record->ll);
+    } else if (copy.record || userProfile.CurrentLevel() >= unlockLevels) {
+        ResetLocalData(userProfile);
+        Log::Error("======[Sync new OnlineDB-{}]======\n{}", copy.dataID, copy.recordText);
+        OnlineDB::Instance()->SetRawJsonValueAsync(OnlinePaths::User(copy.dataID), _onlineData->ToJson());
+    } else if (!_onlineData) {
+        ResetLocalData(userProfile);
+        _forceSyncJson = true;
+    }
+    Mirror(copy, userProfile);
+}
+
+void GameOnlineData::Overwrite(const OnlineCopy& copy, UserProfile& userProfile) {
+    _onlineData = GetUpdatedData(copy, userProfile);
+    Mirror(copy, userProfile);
+    OnUserScoreChanged(GameMaster::Instance()->DisplayLevel());
+    _forceSyncJson = true;
+    SyncData();
+}
+
+void GameOnlineData::Mirror(const OnlineCopy& copy, UserProfile& userProfile) {
+    _dataID = copy.dataID;
+    _userProfile = &userProfile;
+    AdoptEntry(copy.entry);
+    LinkedCallbacks();
+    if (CountryOf(userProfile).empty()) RequestCountryCode();
+    _isFetchedData = true;
+}
+
+void GameOnlineData::AdoptEntry(const std::optional<HighscoreEntryInfo>& entry) {
+    UserProfile& profile = *_userProfile;
+    _userEntry = entry.value_or(
+        HighscoreEntryInfo{GameMaster::Instance()->DisplayLevel(), profile.UserName(), profile.UserAvatar()});
+    const bool isNameless = _userEntry.name.empty();
+    if (isNameless) {
+        _userEntry.name = LeaderboardManager::GetPlayerNameRandom(0);
+        _userEntry.avatarId = LeaderboardManager::GetAvatarIdRandom();
+    }
+    profile.SetUserName(_userEntry.name);
+    profile.SetUserAvatar(_userEntry.avatarId);
+    if (entry) profile.SetChangedName(true);
+    if (isNameless || !entry) CacheWholeEntry();
+}
+
+void GameOnlineData::ResetFetchingData() {
+    _isFetchedData = false;
+    _countryLookup.Cancel();
+    _cachedUserData.clear();
+    _cachedLeaderboardData.clear();
+    _forceSyncJson = false;
+    _ticker = 0;
+}
+
+OnlineData GameOnlineData::GetNewData(const UserProfile& userProfile) {
+    OnlineData record;
+    record.l = userProfile.CurrentLevel();
+    record.ll = userProfile.CurrentLoopLevel();
+    record.g = userProfile.InGameCurrency();
+    record.sync = TimerHandler::NowInSecondsStr();
+    return record;
+}
+
+OnlineData GameOnlineData::GetUpdatedData(const OnlineCopy& copy, const UserProfile& userProfile) {
+    const OnlineData progress = GetNewData(userProfile);
+    OnlineData record = copy.record.value_or(progress);
+    record.l = progress.l;
+    record.ll = progress.ll;
+    record.g = progress.g;
+    record.sync = progress.sync;
+    const auto takeIfSet = [](std::string& field, const std::string& value) {
+        if (!value.empty()) field = value;
+    };
+    takeIfSet(record.gg, userProfile.GoogleId());
+    takeIfSet(record.app, userProfile.AppleId());
+    takeIfSet(record.fb, userProfile.FacebookId());
+    takeIfSet(record.cc, CountryOf(userProfile));
+    return record;
+}
+
+void GameOnlineData::SyncData() {
+    OnlineDB* database = OnlineDB::Instance();
+    if (!database || !_isFetchedData) return;
+    const UserProfile& profile = *_userProfile;
+    const bool hasAccount =
+        !profile.GoogleId().empty() || !profile.AppleId().empty() || !profile.FacebookId().empty();
+    if (!hasAccount && profile.CurrentLevel() < unlockLevels) return;
+
+    SyncRecord(*database);
+    if (GameMaster::Instance()->IsUnlockLeaderboard()) SyncEntry(*database);
+    _ticker = 0;
+    _forceSyncJson = false;
+}
+
+void GameOnlineData::SyncRecord(OnlineDB& database) {
+    const DatabasePath path = OnlinePaths::User(_dataID);
+    if (_cachedUserData.size() > 1 || _forceSyncJson) {
+        _onlineData->sync = TimerHandler::NowInSecondsStr();
+        database.SetRawJsonValueAsync(path, _onlineData->ToJson());
+    } else if (!_cachedUserData.empty()) {
+        const auto& [changed, json] = *_cachedUserData.begin();
+        database.SetRawJsonValueAsync(OnlineDB::GetChild(changed), json);
+        database.SetValueAsync(path.Child("sync"), TimerHandler::NowInSecondsStr());
+    }
+    _cachedUserData.clear();
+}
+
+void GameOnlineData::SyncEntry(OnlineDB& database) {
+    for (const DatabasePath& path : EntryPaths(_dataID, *_userProfile)) {
+        if (_cachedLeaderboardData.size() > 1 || _forceSyncJson) {
+            database.SetRawJsonValueAsync(path, _userEntry.ToJson());
+        } else if (!_cachedLeaderboardData.empty()) {
+            const auto& [suffix, json] = *_cachedLeaderboardData.begin();
+            database.SetRawJsonValueAsync(OnlineDB::GetChild(path.Text() + suffix), json);
+        }
+    }
+    _cachedLeaderboardData.clear();
+}
+
+void GameOnlineData::RequestCountryCode() {
+    _countryLookup.Cancel();
+    _countryLookup = Spawn(LookUpCountry());
+}
+
+Task<> GameOnlineData::LookUpCountry() {
+    const std::string country = co_await GetCountryCode();
+    if (country.empty() || !_userProfile) co_return;
+    _userProfile->SetCountryCode(country);
+    Change(&OnlineData::cc, "cc", country);
+    CacheWholeEntry();
+}
+
+Task<> GameOnlineData::DeleteEntry(const UserProfile& userProfile) {
+    const GameMaster* master = GameMaster::Instance();
+    if (!master || master->UserID().empty()) co_return;
+    std::vector<TaskHandle> removals{Spawn(Remove(OnlinePaths::User(master->UserID())))};
+    for (const DatabasePath& path : EntryPaths(master->UserID(), userProfile))
+        removals.push_back(Spawn(Remove(path)));
+    for (const TaskHandle& removal : removals) co_await WaitUntil([&] { return !removal.IsRunning(); });
+    ResetLocalData(userProfile);
+    _forceSyncJson = true;
+}
+
+void GameOnlineData::Awake() {
+    // After all the pause hooks, some of which still credit coins.
+    Listen(Runtime::Current().onLeft, &GameOnlineData::SyncData);
+}
+
+void GameOnlineData::Update() {
+    if (_ticker <= 0) return;
+    _ticker -= Time::Delta();
+    if (_ticker <= 0) SyncData();
+}

@@ -1,0 +1,41 @@
+#include "game/online/database/online_copy.h"
+
+#include <exception>
+
+#include "engine/core/log.h"
+#include "game/online/database/online_db.h"
+#include "game/online/database/online_paths.h"
+
+namespace {
+
+Task<std::optional<std::string>> ReadText(DatabasePath path) {
+    OnlineDB* database = OnlineDB::Instance();
+    if (!database) co_return std::nullopt;
+    co_return co_await database->GetJsonValue(path, OnlineDB::REQUEST_TIME_OUT);
+}
+
+}  // namespace
+
+Task<std::optional<OnlineCopy>> OnlineCopy::Read(std::string dataID) {
+    OnlineCopy copy;
+    copy.dataID = dataID;
+
+    const auto recordText = co_await ReadText(OnlinePaths::User(dataID));
+    if (!recordText) co_return std::nullopt;
+    copy.recordText = *recordText;
+    try {
+        if (!recordText->empty()) copy.record = OnlineData::Parse(*recordText);
+    } catch (const std::exception& error) {
+        Log::Error("[OnlineDB] The record of {} cannot be read: {}", dataID, error.what());
+        co_return std::nullopt;
+    }
+
+    const auto entryText = co_await ReadText(OnlinePaths::Board(OnlinePaths::GLOBAL_BOARD).Child(dataID));
+    if (!entryText) co_return std::nullopt;
+    try {
+        if (!entryText->empty()) copy.entry = HighscoreEntryInfo::Parse(*entryText);
+    } catch (const std::exception& error) {
+        Log::Error("[Get Entry Error]====={}", error.what());
+    }
+    co_return copy;
+}

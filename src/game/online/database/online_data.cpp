@@ -1,0 +1,62 @@
+#include "game/online/database/online_data.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/json.h"
+
+namespace {
+
+/// Visits the fields in the order in which they are written.
+template <class Record, class Visitor>
+void ForEachField(Record& record, Visitor visit) {
+    visit("g", record.g);
+    visit("pg", record.pg);
+    visit("ll", record.ll);
+    visit("l", record.l);
+    visit("b", record.b);
+    visit("ci", record.ci);
+    visit("lci", record.lci);
+    visit("mpd", record.mpd);
+    visit("cr", record.cr);
+    visit("d", record.d);
+    visit("cc", record.cc);
+    visit("cu", record.cu);
+    visit("cl", record.cl);
+    visit("dt", record.dt);
+    visit("gg", record.gg);
+    visit("app", record.app);
+    visit("fb", record.fb);
+    visit("sync", record.sync);
+    visit("today", record.today);
+    visit("s", record.s);
+    visit("lc", record.lc);
+    visit("eid", record.eid);
+    visit("ei", record.ei);
+    visit("el", record.el);
+    visit("ew", record.ew);
+    visit("ft", record.ft);
+    visit("eli", record.eli);
+    visit("elw", record.elw);
+    visit("lw", record.lw);
+}
+
+}  // namespace
+
+OnlineData OnlineData::Parse(std::string_view json) {
+    const nlohmann::json in = ParseJson(json);
+    OnlineData record;
+    ForEachField(record, [&](const char* key, auto& field) { ReadField(in, key, field); });
+    if (record.g < 0 || record.l < 0 || record.ll < 0)
+        throw std::invalid_argument("a level or the balance is negative");
+    return record;
+}
+
+std::string OnlineData::ToJson() const {
+    std::vector<std::string> members;
+    ForEachField(*this, [&](const char* key, const auto& field) {
+        members.push_back(fmt::format("\"{}\":{}", key, DumpJson(field)));
+    });
+    return fmt::format("{{{}}}", fmt::join(members, ","));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "services/database/database_path.h"
+
+/// Where the game keeps things in the online database.
+namespace OnlinePaths {
+
+/// The board of all players; every other is named by a country code.
+inline constexpr std::string_view GLOBAL_BOARD = "global";
+
+/// A player's OnlineData.
+inline DatabasePath User(std::string_view dataID) {
+    return DatabasePath("users").Child(dataID);
+}
+
+/// Holds a HighscoreEntryInfo under each player's data id.
+inline DatabasePath Board(std::string_view name) {
+    return DatabasePath("leaderboards").Child(name);
+}
+
+/// The data id that an account of a sign-in provider is linked to.
+inline DatabasePath Link(std::string_view providerUserID) {
+    return DatabasePath("linkers").Child(providerUserID);
+}
+
+}  // namespace OnlinePaths

@@ -1,0 +1,205 @@
+#include "game/online/leaderboard/leaderboard_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include "engine/core/activity.h"
+#include "engine/core/future.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/flow/game_master.h"
+#include "game/framework/clock/timer_handler.h"
+#include "game/framework/remote/remote_services_manager.h"
+#include "game/online/database/online_paths.h"
+#include "game/online/network/network_check.h"
+#include "services/network/network_service.h"
+
+using Quendal::GameFramework::RemoteServicesManager;
+using RozovezEver::TimerHandler;
+
+namespace {
+
+template <class Entries>
+auto Find(Entries& entries, const std::string& userId) {
+    return std::find_if(entries.begin(), entries.end(),
+                        [&](const HighscoreEntry& entry) { return entry.userId == userId; });
+}
+
+std::optional<HighscoreEntryInfo> TryParse(const Database::Child& child) {
+    try {
+        return HighscoreEntryInfo::Parse(child.json);
+    } catch (const std::exception& error) {
+        Log::Warning("[Leaderboard] The entry of {} cannot be read: {}", child.key, error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int LeaderboardManager::GetRank(const Board& highscoreEntries, const std::string& userId) {
+    const auto entry = Find(highscoreEntries, userId);
+    return 1 + (entry == highscoreEntries.end() ? limit : static_cast<int>(entry - highscoreEntries.begin()));
+}
+
+std::string LeaderboardManager::GetPlayerNameRandom(int id) {
+    const std::string digits = std::to_string(static_cast<int64_t>(TimerHandler::NowInSeconds() * 1000) + id);
+    return "Player_" + digits.substr(digits.size() - std::min(digits.size(), MAX_CHARACTERS));
+}
+
+int LeaderboardManager::GetAvatarIdRandom() {
+    return Random::Effects().Range(0, MAX_AVATAR_ICON);
+}
+
+HighscoreEntry& LeaderboardManager::UserEntry() {
+    if (!_userEntry) {
+        GameMaster& master = *GameMaster::Instance();
+        const UserProfile& profile = master.GetUserProfile();
+        _userEntry = {master.DataID(), {master.DisplayLevel(), profile.UserName(), profile.UserAvatar()}};
+    }
+    return *_userEntry;
+}
+
+const HighscoreEntry& LeaderboardManager::RefreshUserEntry() {
+    _userEntry.reset();
+    return UserEntry();
+}
+
+void LeaderboardManager::FetchLeaderBoardData(const std::string& leaderBoardName,
+                                              BoardCallback actionAfterFetch, Action actionFailed) {
+    LoadHighscoreEntries(leaderBoardName, std::move(actionAfterFetch), std::move(actionFailed), false);
+}
+
+void LeaderboardManager::LoadHighscoreEntries(const std::string& leaderboardName,
+                                              BoardCallback onFetchDataComplete, Action actionFailed,
+                                              bool forceFetch) {
+    if (!forceFetch && HasCachedLeaderboard(leaderboardName)) {
+        const Board board = _cachedLeaderboard[leaderboardName];
+        if (onFetchDataComplete) onFetchDataComplete(board);
+        Log::Error("FetchData completed:{}", board.size());
+        return;
+    }
+    _cachedCallback[leaderboardName] = std::move(onFetchDataComplete);
+    StopFetchScore();
+    _read = Spawn(Read(leaderboardName, std::move(actionFailed)));
+}
+
+Task<> LeaderboardManager::Read(std::string leaderboardName, Action actionFailed) {
+    const std::optional<Children> children = co_await Query(leaderboardName);
+    if (!children) {
+        if (actionFailed) actionFailed();
+        co_return;
+    }
+    const Board board = PlaceUserAmong(*children);
+    _cachedLeaderboard[leaderboardName] = board;
+    if (const BoardCallback waiting = std::exchange(_cachedCallback[leaderboardName], nullptr))
+        waiting(board);
+}
+
+Task<std::optional<LeaderboardManager::Children>> LeaderboardManager::Query(std::string leaderboardName) {
+    const Handle<NetworkCheck> network = GameMaster::Instance()->Network();
+    co_await WaitUntil([&] { return _isCheckDependencyDone && !network->IsCheckingInternetConnection(); });
+    if (!network->HasInternetConnection()) co_return std::nullopt;
+
+    const Activity activity;
+    if (!co_await Use<NetworkService>().Ping(network->GetCurrentPingID(), REQUEST_TIME_OUT))
+        co_return std::nullopt;
+    const Future<std::optional<Children>> query;
+    Use<Database>().GetLast(OnlinePaths::Board(leaderboardName), "s", limit, query.Setter());
+    co_return (co_await query.Within(REQUEST_TIME_OUT)).value_or(std::nullopt);
+}
+
+LeaderboardManager::Board LeaderboardManager::PlaceUserAmong(const Children& children) {
+    const HighscoreEntry& user = UserEntry();
+    Board board;
+    int nameId = 0;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        std::optional<HighscoreEntryInfo> info = TryParse(*child);
+        if (!info || child->key == user.userId) continue;
+        if (info->name.empty()) {
+            info->name = GetPlayerNameRandom(nameId);
+            info->avatarId = GetAvatarIdRandom();
+        }
+        nameId += Random::Effects().Range(551, 1000);
+        board.push_back({child->key, std::move(*info)});
+    }
+
+    const auto place = std::find_if(board.begin(), board.end(), [&](const HighscoreEntry& other) {
+        return user.highscoreEntryInfo.score >= other.highscoreEntryInfo.score;
+    });
+    if (place - board.begin() < limit) board.insert(place, user);
+    return board;
+}
+
+bool LeaderboardManager::HasCachedLeaderboard(const std::string& leaderboardName) const {
+    return _cachedLeaderboard.contains(leaderboardName);
+}
+
+void LeaderboardManager::UpdateCacheUserName(const std::string& leaderboardName, const std::string& userId,
+                                             std::string name) {
+    if (!HasCachedLeaderboard(leaderboardName)) return;
+    Board& board = _cachedLeaderboard[leaderboardName];
+    if (const auto entry = Find(board, userId); entry != board.end())
+        entry->highscoreEntryInfo.name = std::move(name);
+}
+
+void LeaderboardManager::SortLeaderBoard(const std::string& leaderboardName) {
+    if (!HasCachedLeaderboard(leaderboardName)) return;
+    Board& board = _cachedLeaderboard[leaderboardName];
+    for (auto place = board.begin(); place != board.end(); ++place) {
+        for (auto later = place + 1; later != board.end(); ++later) {
+            if (place->highscoreEntryInfo.score < later->highscoreEntryInfo.score)
+                std::iter_swap(place, later);
+        }
+    }
+}
+
+void LeaderboardManager::Init() {
+    if (std::exchange(_isInitialized, true)) return;
+    GameMaster& master = *GameMaster::Instance();
+    UserProfile& profile = master.GetUserProfile();
+    ListenWhileEnabled(profile.UserNameChanged, &LeaderboardManager::OnUserNameChanged);
+    ListenWhileEnabled(profile.UserAvatarChanged, &LeaderboardManager::OnUserAvatarChanged);
+    ListenWhileEnabled(profile.onLevelChanged, &LeaderboardManager::OnLevelChange);
+    ListenWhileEnabled(profile.onLoopLevelChanged, &LeaderboardManager::OnLevelChange);
+    ListenWhileEnabled(master.DataIDChanged, &LeaderboardManager::OnDataIDChanged);
+}
+
+void LeaderboardManager::OnUserNameChanged(const std::string& newName) {
+    UserEntry().highscoreEntryInfo.name = newName;
+    CopyUserEntryToBoards();
+}
+
+void LeaderboardManager::OnUserAvatarChanged(int newAvatar) {
+    UserEntry().highscoreEntryInfo.avatarId = newAvatar;
+    CopyUserEntryToBoards();
+}
+
+void LeaderboardManager::OnUserScoreChanged(int /*newScore*/) {
+    UserEntry().highscoreEntryInfo.score = GameMaster::Instance()->DisplayLevel();
+    CopyUserEntryToBoards();
+    for (const auto& cached : _cachedLeaderboard) SortLeaderBoard(cached.first);
+}
+
+void LeaderboardManager::OnDataIDChanged(const std::string& /*dataID*/) {
+    RefreshUserEntry();
+    _cachedLeaderboard.clear();
+}
+
+void LeaderboardManager::CopyUserEntryToBoards() {
+    const HighscoreEntry& user = UserEntry();
+    for (auto& [name, board] : _cachedLeaderboard) {
+        if (const auto entry = Find(board, user.userId); entry != board.end()) *entry = user;
+    }
+}
+
+void LeaderboardManager::OnEnable() {
+    ListenWhileEnabled(RemoteServicesManager::onCheckDependencyFinish(),
+                       &LeaderboardManager::OnCheckDependencyFinish);
+}
+
+void LeaderboardManager::OnDisable() {
+    _isInitialized = false;
+    StopFetchScore();
+}

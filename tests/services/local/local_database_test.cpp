@@ -1,0 +1,99 @@
+#include "engine/core/json.h"
+#include "services/database/database.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class LocalDatabaseTest : public EngineTest {
+protected:
+    bool Set(std::string_view path, std::string json) {
+        std::optional<bool> written;
+        Use<Database>().Write({{DatabasePath::Parse(path), std::move(json)}}, [&](bool ok) { written = ok; });
+        EXPECT_FALSE(written) << "answered inside the call";
+        Frames();
+        return written.value();
+    }
+
+    std::optional<std::string> Get(std::string_view path) {
+        std::optional<std::string> value = "no answer";
+        Use<Database>().Get(DatabasePath::Parse(path), [&](auto answer) { value = answer; });
+        Frames();
+        return value;
+    }
+
+    std::vector<std::string> Top(size_t limit) {
+        std::vector<std::string> keys;
+        Use<Database>().GetLast(DatabasePath("board"), "s", limit, [&](auto children) {
+            for (const Database::Child& child : children.value()) keys.push_back(child.key);
+        });
+        Frames();
+        return keys;
+    }
+};
+
+TEST_F(LocalDatabaseTest, ValuesAreOneTreeAtEveryDepthAndOutlastTheRun) {
+    const std::string record = R"({"b":[0,1,2,3,4,5,6,7,8,9,{"amount":2}],"e":[],"g":5,"n":"a/b"})";
+    Set("users/a", record);
+    Set("users/ab", "1");
+    Restart();
+    EXPECT_EQ(Get("users/a"), record);
+    EXPECT_EQ(Get("users/a/n"), "\"a/b\"");
+
+    Set("users/a/b", "[7]");
+    Set("users/a/g/deeper", "true");
+    Set("users/a/n", "null");
+    EXPECT_EQ(Get("users"), R"({"a":{"b":[7],"e":[],"g":{"deeper":true}},"ab":1})");
+    Set("users", "null");
+    EXPECT_THAT(onlineRecords.entries,
+                testing::Not(testing::Contains(testing::Key(testing::HasSubstr("users")))));
+}
+
+TEST_F(LocalDatabaseTest, AMissingValueIsToldFromAFailedRead) {
+    Set("a", "1");
+    EXPECT_EQ(Get("b"), "");
+    switches.SetMode(ServiceId::Database, ServiceMode::Fail);
+    EXPECT_EQ(Get("b"), std::nullopt);
+    EXPECT_FALSE(Set("a", "2"));
+    switches.SetMode(ServiceId::Database, ServiceMode::Hang);
+    EXPECT_EQ(Get("a"), "no answer");
+    switches.SetMode(ServiceId::Database, ServiceMode::Ok);
+    EXPECT_EQ(Get("a"), "1");
+}
+
+TEST_F(LocalDatabaseTest, NoIdLeadsOutOfItsPlace) {
+    for (const char* id : {"", "a/b", "/", "a\n"})
+        EXPECT_FALSE(DatabasePath("users").Child(id).Child("g").IsValid()) << id;
+    Set("users/a", "1");
+    for (const char* path : {"", "users/", "/users", "users//a"}) {
+        EXPECT_FALSE(Set(path, "null")) << path;
+        EXPECT_EQ(Get(path), std::nullopt) << path;
+    }
+    EXPECT_FALSE(Set("users", R"({"b":2,"c/d":3})"));
+    EXPECT_EQ(Get("users"), R"({"a":1})");
+}
+
+TEST_F(LocalDatabaseTest, TheOrderFollowsEveryKindOfWrite) {
+    Set("board",
+        R"({"a":{"s":9},"b":{"s":100},"c":{"s":-3},"d":{"s":10},"e":{"s":"x"},"f":{"g":{"s":500}}})");
+    EXPECT_THAT(Top(10), ElementsAre("c", "a", "d", "b"));
+    Set("board/c/s", "50");
+    Set("board/b", "null");
+    Set("board/d", R"({"s":1})");
+    EXPECT_THAT(Top(2), ElementsAre("a", "c"));
+}
+
+TEST_F(LocalDatabaseTest, DevicesThatWriteAtTheSameMomentLoseNoPlayerAndListNoneTwice) {
+    Set("board/a", R"({"s":1})");
+    // Each device works from the same state, and then both batches are applied.
+    const auto before = onlineRecords.entries;
+    Set("board/a/s", "5");
+    Set("board/b/s", "6");
+    auto first = std::exchange(onlineRecords.entries, before);
+    Set("board/a/s", "7");
+    onlineRecords.entries.merge(first);
+    EXPECT_THAT(Top(10), ElementsAre("b", "a"));
+}
+
+}  // namespace
