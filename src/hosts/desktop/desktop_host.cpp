@@ -1,20 +1,16 @@
 #include "hosts/desktop/desktop_host.h"
 
-#include <algorithm>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
 
 #include "engine/core/input.h"
-#include "engine/core/random.h"
 #include "engine/core/screen.h"
-#include "engine/render/asset_pack.h"
-#include "game/scenes/application.h"
-#include "hosts/common/system_random.h"
 #include "hosts/native/paths.h"
-#include "services/local/local_services.h"
 
 using Seconds = std::chrono::duration<double>;
 using std::chrono::steady_clock;
@@ -41,22 +37,9 @@ DesktopHost::DesktopHost(const std::filesystem::path& home)
       _log(home),
       _lineLog(home),
       _data({ShippedData()}) {
-    _runtime.Provide<DataFolder>(_data);
-    _runtime.Provide<LogSink>(_log);
-    _runtime.Provide<LineLog>(_lineLog);
-    _runtime.Provide<Clock>(_clock);
-    _runtime.Provide<KeyValueStore>(_store);
-    _runtime.Provide<OnlineStore>(_online);
-    _runtime.Provide<Device>(_device);
-    _runtime.Provide<Http>(_http);
-    _runtime.Provide<ServiceSwitches>(_switches);
-    if (_audio) _runtime.Provide<AudioOutput>(*_audio);
-    if (!AssetPack::Current().IsLoaded()) throw std::runtime_error("the game's data is damaged");
-    Random::SeedRun(SystemRandom::Seed());
-    _presenter.emplace();
+    _run.runtime.Provide<LineLog>(_lineLog);
     FitWindow();
-    ProvideLocalServices();
-    StartApplication();
+    _run.Start();
 }
 
 std::filesystem::path DesktopHost::DefaultHome() {
@@ -68,26 +51,25 @@ std::filesystem::path DesktopHost::DefaultHome() {
 
 void DesktopHost::Run() {
     steady_clock::time_point last = steady_clock::now();
-    while (!_runtime.IsQuitting()) {
+    while (!_run.runtime.IsQuitting()) {
         SDL_Event event;
-        if (_runtime.IsInBackground()) {
+        if (_run.runtime.IsInBackground()) {
             // A signal does not end an endless wait.
             constexpr int LONGEST_WAIT_MILLISECONDS = 250;
             SDL_WaitEventTimeout(nullptr, LONGEST_WAIT_MILLISECONDS);
             last = steady_clock::now();
         }
-        _clock.CatchUpOnSleep();
-        while (!_runtime.IsQuitting() && SDL_PollEvent(&event)) Receive(event);
-        if (_runtime.IsInBackground()) continue;
+        while (!_run.runtime.IsQuitting() && SDL_PollEvent(&event)) Receive(event);
+        if (_run.runtime.IsInBackground()) continue;
 
         const steady_clock::time_point now = steady_clock::now();
         _http.Poll();
-        _runtime.Frame(Seconds(now - last).count());
+        const bool drawn = _run.Frame(Seconds(now - last).count());
         last = now;
 
         const Screen& screen = Screen::Current();
-        Seconds period(1.0 / (screen.targetFrameRate > 0 ? screen.targetFrameRate : 60));
-        if (_presenter->Present()) {
+        Seconds period(_run.FramePeriod());
+        if (drawn) {
             _window.SetVerticalSync(screen.verticalSync);
             _window.Swap();
             // Waking a little early leaves the pace to the display, where oversleeping would miss its beat.
@@ -100,10 +82,10 @@ void DesktopHost::Run() {
 void DesktopHost::Receive(const SDL_Event& event) {
     Input& input = Input::Current();
     const auto point = [&](PointerPhase phase, int x, int y) {
-        input.SendPointer(phase, _presenter->ToScreen(_window.ToPixels(x, y)));
+        input.SendPointer(phase, _run.presenter->ToScreen(_window.ToPixels(x, y)));
     };
     switch (event.type) {
-        case SDL_QUIT: _runtime.Quit(); break;
+        case SDL_QUIT: _run.runtime.Quit(); break;
         case SDL_WINDOWEVENT: Receive(event.window); break;
         case SDL_MOUSEMOTION: point(PointerPhase::Move, event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -127,18 +109,18 @@ void DesktopHost::Receive(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: FitWindow(); break;
-        case SDL_WINDOWEVENT_EXPOSED: _presenter->Invalidate(); break;
+        case SDL_WINDOWEVENT_EXPOSED: _run.presenter->Invalidate(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::Current().CancelPointer(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: _runtime.Pause(); break;
+        case SDL_WINDOWEVENT_HIDDEN: _run.runtime.Pause(); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: _runtime.Resume(); break;
+        case SDL_WINDOWEVENT_SHOWN: _run.Resume(); break;
         default: break;
     }
 }
 
 void DesktopHost::FitWindow() {
     const Vec2 size = _window.SizeInPixels();
-    _presenter->Resize(size, {Vec2(0), size}, _window.Dpi());
+    _run.presenter->Resize(size, {Vec2(0), size}, _window.Dpi());
 }

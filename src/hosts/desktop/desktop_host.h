@@ -1,22 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-#include <optional>
 
-#include "engine/core/runtime.h"
+#include "hosts/common/device_run.h"
 #include "hosts/common/directory_data_folder.h"
 #include "hosts/common/file_line_log.h"
-#include "hosts/common/open_al_output.h"
-#include "hosts/common/presenter.h"
-#include "hosts/common/system_clock.h"
 #include "hosts/desktop/desktop_device.h"
 #include "hosts/desktop/log_file.h"
 #include "hosts/desktop/window.h"
 #include "hosts/native/curl_http.h"
 #include "hosts/native/sqlite_store.h"
-#include "services/local/online_store.h"
-#include "services/local/service_switches.h"
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -41,16 +34,11 @@ private:
 
     SqliteStore _store;
     SqliteStore _onlineRecords;
-    OnlineStore _online{_onlineRecords};
     LogFile _log;
     FileLineLog _lineLog;
     DirectoryDataFolder _data;
-    SystemClock _clock;
     DesktopDevice _device;
     CurlHttp _http;
-    ServiceSwitches _switches;
     Window _window;
-    std::unique_ptr<OpenAlOutput> _audio = OpenAlOutput::Open();
-    Runtime _runtime;
-    std::optional<Presenter> _presenter;
+    DeviceRun _run{{_store, _onlineRecords, _data, _log, _device, _http}};
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+// What the page offers beyond Emscripten's HTML5 API. It is implemented in browser.js. Texts are UTF-8, and
+// one that is returned belongs to the caller: hand it to TakeText.
+extern "C" {
+
+/// Shows the page's message with that id in place of the game.
+void PageFail(const char* id);
+/// Takes the loading screen away.
+void PageReady();
+/// Starts calling the functions that main.cpp exports.
+void PageListen();
+/// The canvas's width and height, and the insets of its safe area at the left, bottom, right and top.
+void PageMeasure(float* cssPixels);
+
+/// Null when there is no such item, or storage is blocked.
+char* StorageRead(const char* key);
+/// Writes only if the item still is `expected`, null for none. The page tells the player of a failure.
+bool StorageReplace(const char* key, const char* expected, const char* text);
+
+char* DeviceLocale();
+void DeviceVibrate(int milliseconds);
+void DeviceShowKeyboard(bool show);
+void DeviceOpenUrl(const char* url);
+
+int FetchStart(const char* url, size_t maxBytes);
+/// Null while it is under way, then a JSON object with "status", "body" and "error".
+char* FetchResult(int id);
+void FetchClose(int id);
+}
+
+inline std::optional<std::string> TakeText(char* text) {
+    if (!text) return std::nullopt;
+    std::string copy = text;
+    std::free(text);
+    return copy;
+}

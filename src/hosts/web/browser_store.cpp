@@ -1,0 +1,41 @@
+#include "hosts/web/browser_store.h"
+
+#include <utility>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "hosts/web/browser.h"
+
+BrowserStore::BrowserStore(std::string item)
+    : _item(std::move(item)), _text(TakeText(StorageRead(_item.c_str()))) {
+    try {
+        if (_text) _records = ParseJson(*_text).get<Records>();
+    } catch (const std::exception&) {
+        _unreadable = true;
+    }
+}
+
+std::optional<std::string> BrowserStore::Read(std::string_view key) const {
+    const auto record = _records.find(key);
+    return record == _records.end() ? std::nullopt : std::optional(record->second);
+}
+
+bool BrowserStore::Write(const Batch& batch) {
+    if (_unreadable && !SetAside()) return false;
+    Records records = _records;
+    Apply(batch, records);
+    std::string text = DumpJson(records);
+    if (!StorageReplace(_item.c_str(), _text ? _text->c_str() : nullptr, text.c_str())) return false;
+    _records = std::move(records);
+    _text = std::move(text);
+    return true;
+}
+
+bool BrowserStore::SetAside() {
+    std::string aside;
+    for (int number = 1; aside.empty() || TakeText(StorageRead(aside.c_str())); ++number)
+        aside = fmt::format("{}.unreadable.{}", _item, number);
+    _unreadable = !StorageReplace(aside.c_str(), nullptr, _text->c_str());
+    if (!_unreadable) Log::Warning("[Storage] {} cannot be read and is kept as {}", _item, aside);
+    return !_unreadable;
+}
