@@ -16,8 +16,7 @@ BrowserStore::BrowserStore(std::string item)
 }
 
 std::optional<std::string> BrowserStore::Read(std::string_view key) const {
-    const auto record = _records.find(key);
-    return record == _records.end() ? std::nullopt : std::optional(record->second);
+    return Find(_records, key);
 }
 
 bool BrowserStore::Write(const Batch& batch) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
 #include "engine/storage/key_value_store.h"
+#include "hosts/common/records.h"
 
 /// A store in localStorage. All records are one item, since only the write of a single item is atomic. It
 /// never replaces an item that another tab has written meanwhile.
@@ -16,8 +16,6 @@ public:
     bool Write(const Batch& batch) override;
 
 private:
-    using Records = std::map<std::string, std::string, std::less<>>;
-
     bool SetAside();
 
     std::string _item;

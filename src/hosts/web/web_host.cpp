@@ -54,6 +54,7 @@ void WebHost::FitCanvas() {
     emscripten_set_canvas_element_size(CANVAS, static_cast<int>(size.x), static_cast<int>(size.y));
     _input.density = size / cssSize;
     // A phone has about 160 CSS pixels to the inch.
-    _run.presenter->Resize(size, {Vec2(css[2], css[3]) * ratio, size - Vec2(css[4], css[5]) * ratio}, 160 * ratio);
+    _run.presenter->Resize(size, {Vec2(css[2], css[3]) * ratio, size - Vec2(css[4], css[5]) * ratio},
+                           160 * ratio);
     _fitted = true;
 }

@@ -35,9 +35,11 @@ WebInput::WebInput(const char* canvas, const Presenter& presenter) : _presenter(
 EM_BOOL WebInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     auto& input = *static_cast<WebInput*>(self);
     const PointerPhase phase = PhaseOf(type);
-    for (const EmscriptenTouchPoint& touch : std::span(event->touches, static_cast<size_t>(event->numTouches))) {
+    for (const EmscriptenTouchPoint& touch :
+         std::span(event->touches, static_cast<size_t>(event->numTouches))) {
         if (!touch.isChanged) continue;
-        if (phase == PointerPhase::Down && !Input::Current().IsPointerDown()) input._finger = touch.identifier;
+        if (phase == PointerPhase::Down && !Input::Current().IsPointerDown())
+            input._finger = touch.identifier;
         if (input._finger == touch.identifier) input.Point(phase, touch.clientX, touch.clientY);
     }
     // Taking a touch keeps the browser from scrolling, zooming or making up mouse events for it.
@@ -45,7 +47,8 @@ EM_BOOL WebInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* sel
 }
 
 EM_BOOL WebInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
-    if (event->button == 0) static_cast<WebInput*>(self)->Point(PhaseOf(type), event->clientX, event->clientY);
+    if (event->button == 0)
+        static_cast<WebInput*>(self)->Point(PhaseOf(type), event->clientX, event->clientY);
     // Else a press would take the focus from the hidden text field.
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN;
 }
@@ -53,7 +56,8 @@ EM_BOOL WebInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* sel
 EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void* /*self*/) {
     const std::string_view key = event->key;
     if (!event->repeat && (key == "Escape" || key == "ArrowUp"))
-        Input::Current().SendKey(key == "Escape" ? Key::Back : Key::UpArrow, type == EMSCRIPTEN_EVENT_KEYDOWN);
+        Input::Current().SendKey(key == "Escape" ? Key::Back : Key::UpArrow,
+                                 type == EMSCRIPTEN_EVENT_KEYDOWN);
     return false;
 }
 
