@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,11 @@ void UserProfile::Change(T& field, T value, const Event<T>* changed) {
     field = std::move(value);
     if (changed) changed->Raise(field);
     _isDirty = true;
+}
+
+void UserProfile::SetProfile(ProfileData profile) {
+    _profile = std::move(profile);
+    onReplaced.Raise();
 }
 
 void UserProfile::SetCurrentLevel(int level) {

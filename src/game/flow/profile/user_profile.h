@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "game/board/boosters/booster_type.h"
+#include "game/board/level/hexa_level_data.h"
 #include "game/flow/profile/profile_data.h"
 
 /// Holds the player's record for the whole run, announces changes of its main fields, and knows whether it
@@ -14,8 +15,8 @@
 class UserProfile {
 public:
     const ProfileData& Profile() const { return _profile; }
-    /// Replaces the record without raising an event or marking it dirty.
-    void SetProfile(ProfileData profile) { _profile = std::move(profile); }
+    /// Replaces the record, and raises onReplaced but no field's event. It does not mark it dirty.
+    void SetProfile(ProfileData profile);
 
     bool IsDirty() const { return _isDirty; }
     void MarkDirty() { _isDirty = true; }
@@ -84,6 +85,8 @@ public:
     const std::string& SyncTime() const { return _profile.syncTime; }
     void SetSyncTime(std::string stamp);
 
+    /// For what shows the profile: any field may have changed.
+    Event<> onReplaced;
     Event<int> onLevelChanged;
     Event<int> onLoopLevelChanged;
     Event<int> InGameCurrencyChanged;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the home view and the settings popups.
+void RegisterHomeScreens();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/screens/home/base_home_menu.h"
+
+/// The home page, with the rule of its Play button.
+class HomeMenu : public BaseHomeMenu {
+public:
+    /// Starts the level for a player who has an unfinished board or a heart.
+    void OnPlayButtonPressed();
+    /// Starts the level whatever the hearts.
+    void StartGame();
+    bool CheckLive() const;
+    /// It is the whole view that locks.
+    void LockAction(bool /*isLock*/) {}
+};
