@@ -2,17 +2,45 @@
 
 #include <utility>
 
+#include "engine/core/activity.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/core/waits.h"
+#include "engine/core/weak.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_panel.h"
 #include "game/analytics/attribution/attribution_helper.h"
 #include "game/analytics/history/tracking_history_helper.h"
+#include "game/flow/developer/developer_mode.h"
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
 #include "game/flow/lives/heart_system.h"
+#include "game/framework/analytics/analytics_helper.h"
+#include "game/framework/clock/timer_handler.h"
+#include "game/framework/localization/localization.h"
 #include "game/framework/remote/remote_services_manager.h"
+#include "game/framework/ui/gui_view_helper.h"
+#include "game/framework/ui/ui_behavior_base.h"
+#include "game/framework/ui/ui_name_constants.h"
+#include "game/framework/utils/text.h"
+#include "game/online/network/network_check.h"
+#include "game/online/network/new_version_checker.h"
+#include "game/screens/loading_view.h"
+#include "game/screens/review/in_app_review.h"
 
+namespace AnalyticsHelper = Quendal::GameFramework::AnalyticsHelper;
 using Quendal::AttributionHelper;
 using RozovezEver::TrackingHistoryHelper;
+
+namespace GuiViewHelper = Quendal::GameFramework::UI::GuiViewHelper;
+using Quendal::GameFramework::Localization;
+using Quendal::GameFramework::NewVersionChecker;
+using Quendal::GameFramework::RemoteServicesManager;
+using Quendal::GameFramework::Replace;
+using Quendal::GameFramework::Trim;
+using Quendal::GameFramework::UIBehaviorBase;
+using RozovezEver::TimerHandler;
 
 void Boot::Awake() {
     Screen::Current().targetFrameRate = 60;
@@ -23,13 +51,78 @@ void Boot::Start() {
 }
 
 Task<> Boot::StartUp() {
+    const Activity activity;
+    AnalyticsHelper::LogEventLoadDependencyStart();
     GameMaster::Instance()->Initialize();
     AttributionHelper::Instance().Init();
+    RemoteServicesManager::Instance().Init();
+    Spawn(InitLoadingView());
+    co_await InitInternetConnection(2);
+    co_await WaitForRemoteServices(2);
+    co_await WhenAll(InitAdNetworks(3), WaitForIAP(3));
     co_await OnDoneLoadingDependencies();
+}
+
+Task<> Boot::InitLoadingView() {
+    Log::Debug("======Start showing loading Scene");
+    const double start = Time::RealSeconds();
+    GuiViewHelper::ShowGeneralGUI(UINameConstants::LoadingView, false);
+    const UIView* view = GuiViewHelper::GetGeneralView(UINameConstants::LoadingView);
+    const Handle<UIBehaviorBase> host = view ? view->Object().Get<UIBehaviorBase>() : nullptr;
+    if (!host) co_return;
+    co_await WaitAtEndOfFrameUntil([&] { return host->IsGuiInstanceCreated(); });
+    _loadingView = host->GetControllerScriptInGui<LoadingView>();
+    ShowProgress();
+    Log::Debug("======Finish load loading scene in {} seconds", Time::RealSeconds() - start);
+}
+
+void Boot::TriggerLoadingDone() {
+    ++_tasksDoneCount;
+    ShowProgress();
+}
+
+void Boot::ShowProgress() {
+    constexpr float MAX_TASKS = 4;
+    constexpr float LOADING_SPEED = 2;
+    if (_loadingView)
+        _loadingView->SetPercent(static_cast<float>(_tasksDoneCount) / MAX_TASKS, LOADING_SPEED);
+}
+
+Task<> Boot::InitInternetConnection(float timeOut) {
+    NetworkCheck& network = GameMaster::Instance()->Network();
+    network.StartCheckConnection();
+    if (!co_await WaitUntil([&] { return !network.IsCheckingInternetConnection(); }, timeOut))
+        Log::Debug("Timeout from init Internet Connection");
+}
+
+Task<> Boot::WaitForRemoteServices(float timeOut) {
+    constexpr float OFFLINE_TIME_OUT = 1.5f;
+    const double start = Time::RealSeconds();
+    const RemoteServicesManager& remote = RemoteServicesManager::Instance();
+    const bool online = GameMaster::Instance()->Network().HasInternetConnection();
+    const auto ready = [&] { return online ? remote.CheckServicesInit() : remote.IsDoneCheckDependencies(); };
+    if (!co_await WaitUntil(ready, online ? timeOut : OFFLINE_TIME_OUT))
+        Log::Debug("Timeout from init remote services{}", online ? ", with the network present" : "");
+    Log::Debug("[QDL] Waited {} seconds for the remote services", Time::RealSeconds() - start);
+}
+
+Task<> Boot::InitAdNetworks(float /*timeOut*/) {
+    co_return;
+}
+
+Task<> Boot::WaitForIAP(float /*timeOut*/) {
+    TriggerLoadingDone();
+    co_return;
 }
 
 Task<> Boot::OnDoneLoadingDependencies() {
     GameMaster& master = *GameMaster::Instance();
+    AnalyticsHelper::LogEventLoadDependencyFinish();
+    InitRemoteConfig();
+    InitLocalization();
+    master.CheckAutoQuality();
+    TimerHandler::Instance()->Initialize();
+    TriggerLoadingDone();
     HeartSystem::Instance()->Initialize();
     TrackingHistoryHelper::Instance().Init();
     TrackingHistoryHelper::Instance().TrackUserLogin();
@@ -38,6 +131,24 @@ Task<> Boot::OnDoneLoadingDependencies() {
     if (!mainGame) co_return;
     mainGame->Startup();
     co_await WaitAtEndOfFrameUntil([this] { return mainGame->IsLoadedDone(); });
+    // Home arrives a moment after its state, and the bar stays until it is there.
+    co_await WaitUntil([this] { return !mainGame->IsChangingState() || mainGame->IsRunning(); }, 1);
+    GuiViewHelper::HideGeneralGUI(UINameConstants::LoadingView, false, false);
+}
+
+void Boot::InitRemoteConfig() {
+    GameMaster& master = *GameMaster::Instance();
+    const RemoteServicesManager& remote = RemoteServicesManager::Instance();
+    InAppReview& review = InAppReview::Instance();
+    review.SetReviewLevel(remote.GetIntValueRemoteConfig("ReviewLevel", review.ReviewLevel()));
+    master.Developer().SetCheatPass(remote.GetStringValueRemoteConfig("CheatPass", ""));
+    if (master.Version())
+        NewVersionChecker::Instance().CheckNewVersion(Trim(Replace(*master.Version(), "v", "")));
+    master.SetABGroup(remote.GetStringValueRemoteConfig("ABGroup", ""));
+}
+
+void Boot::InitLocalization() {
+    if (Localization* localization = Localization::Instance()) localization->Init();
 }
 
 void Boot::OnAttributionIDReturn(std::string id) {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/core/handle.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 
 class Game;
+class LoadingView;
 
 /// Brings the application up: starts the services, waits a limited time for each, initialises the managers in
 /// their order and starts the state machine. No service can stop it.
@@ -18,6 +20,21 @@ public:
 
 private:
     Task<> StartUp();
+    Task<> InitLoadingView();
+    void TriggerLoadingDone();
+    void ShowProgress();
+
+    // Each wait gives up, with a log line, after `timeOut` seconds.
+    Task<> InitInternetConnection(float timeOut);
+    Task<> WaitForRemoteServices(float timeOut);
+    Task<> InitAdNetworks(float timeOut);
+    Task<> WaitForIAP(float timeOut);
+
     Task<> OnDoneLoadingDependencies();
     void OnAttributionIDReturn(std::string id);
+    void InitRemoteConfig();
+    void InitLocalization();
+
+    Handle<LoadingView> _loadingView;
+    int _tasksDoneCount = 0;
 };

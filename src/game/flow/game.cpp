@@ -1,18 +1,27 @@
 #include "game/flow/game.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_panel.h"
 #include "game/flow/game_master.h"
 #include "game/flow/level/base_level.h"
+#include "game/flow/profile/levels_collection.h"
+#include "game/framework/remote/remote_services_manager.h"
 #include "game/framework/ui/gui_view_helper.h"
 #include "game/framework/ui/scene_loader_manager.h"
 #include "game/framework/ui/ui_name_constants.h"
+#include "game/screens/home/home_view.h"
 #include "game/screens/loading_view.h"
 #include "game/screens/main_game_view.h"
+#include "game/screens/quality/game_quality_options.h"
+#include "game/screens/review/in_app_review.h"
+
+using Quendal::GameFramework::RemoteServicesManager;
 
 namespace GuiViewHelper = Quendal::GameFramework::UI::GuiViewHelper;
 using Quendal::GameFramework::UI::SceneLoaderManager;
@@ -52,8 +61,25 @@ Task<> Game::Enter(State state) {
 
 Task<> Game::Preload() {
     co_await SceneLoaderManager::Instance().LoadSceneByName(PLAY_SCENE);
+    PreloadLevel();
     if (_state == State::PRELOAD)
         SetState(GameMaster::Instance()->CanGoHome() ? State::HOME : State::LOAD_LEVEL);
+}
+
+void Game::PreloadLevel() {
+    if (!levelsCollection || std::exchange(_isLoadOnlLevels, true)) return;
+    const std::string text =
+        RemoteServicesManager::Instance().GetStringValueRemoteConfig("LevelsCollection", "");
+    if (text.empty()) return;
+    LevelsCollection remote;
+    try {
+        remote.LoadData(text);
+    } catch (const std::exception&) {
+        return Log::Error("Has error while parsing LevelsCollection Online!");
+    }
+    for (const auto& [key, record] : *remote.records) {
+        if (!key.empty() && (*levelsCollection)[key]) levelsCollection->Set(key, record);
+    }
 }
 
 Task<> Game::LoadHomeView() {
@@ -74,9 +100,11 @@ Task<> Game::LoadLevelScene() {
         level->SetGame(this);
         if (gameView) gameView->SetDataParam({this, level});
         GameMaster::Instance()->StartLevel(GameMaster::Instance()->CurrentLevel() + 1);
+        InAppReview::Instance().TriggerRequestReviewFlow(GameMaster::Instance()->CurrentLevel() + 1);
         level->BeginLevel();
         SetState(State::RUNNING);
     }
+    if (GameQualityOptions* quality = GameQualityOptions::Instance()) quality->ApplyDownScaleQuality(false);
     GuiViewHelper::HideGeneralGUI(UINameConstants::LoadingView, false, false);
 }
 
@@ -92,6 +120,7 @@ void Game::WinProcesses() {
     master.FinishLevel(master.CurrentLevel() + 1);
     master.IncreaseLevel();
     master.SaveUserProfile();
+    InAppReview::Instance().CheckShowReview(master.CurrentLevel());
 }
 
 void Game::RestartLevel(bool force) {

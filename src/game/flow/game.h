@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "game/framework/ui/ui_content.h"
 
+class LevelsCollection;
 class MainGameView;
 
 namespace Base {
@@ -67,11 +70,14 @@ public:
 
     Handle<Base::Level> level;
     Handle<MainGameView> gameView;
+    /// The shipped game has none.
+    std::shared_ptr<LevelsCollection> levelsCollection;
     bool isReachedMaxLevel = false;
 
 private:
     Task<> Enter(State state);
     Task<> Preload();
+    void PreloadLevel();
     Task<> LoadHomeView();
     Task<> LoadLevelScene();
     void WinProcesses();
@@ -80,5 +86,6 @@ private:
     Handle<Quendal::GameFramework::UI::UIContent> _resultView;
     State _state = State::NONE;
     bool _isWin = true;
+    bool _isLoadOnlLevels = false;
     int _entriesUnderWay = 0;
 };

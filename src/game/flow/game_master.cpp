@@ -1,23 +1,47 @@
 #include "game/flow/game_master.h"
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
+#include "engine/core/device.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/waits.h"
+#include "engine/core/weak.h"
 #include "engine/storage/install_settings.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/ui_popup.h"
 #include "game/analytics/attribution/attribution_helper.h"
 #include "game/analytics/events/analytics.h"
+#include "game/board/boosters/booster_type.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_const.h"
 #include "game/flow/profile/profile_data.h"
+#include "game/framework/analytics/analytics_helper.h"
+#include "game/framework/config/data_files.h"
+#include "game/framework/remote/remote_services_manager.h"
+#include "game/framework/sound/haptic_manager.h"
+#include "game/framework/sound/sound_helper.h"
+#include "game/framework/sound/sound_names.h"
 #include "game/framework/ui/gui_view_helper.h"
+#include "game/framework/ui/position_mapper.h"
 #include "game/framework/ui/ui_name_constants.h"
+#include "game/framework/utils/common_utils.h"
 #include "game/online/network/network_check.h"
+#include "game/screens/flyers/flyer_manager.h"
+#include "game/screens/quality/game_quality_options.h"
+
+namespace AnalyticsHelper = Quendal::GameFramework::AnalyticsHelper;
+namespace CommonUtils = Quendal::GameFramework::CommonUtils;
+using Cellvane::BoosterType;
+
+using Quendal::GameFramework::PositionMapper;
+using Quendal::GameFramework::RemoteServicesManager;
 
 namespace GuiViewHelper = Quendal::GameFramework::UI::GuiViewHelper;
 using Quendal::GameFramework::EventParams;
@@ -44,17 +68,37 @@ bool GameMaster::SaveUserProfile() {
     // Until the stored record has been read, writing would replace it with an empty one.
     if (!_isProfileLoaded) return false;
     if (!_userProfile.IsDirty()) return true;
-    if (!SaveStore::Save(GetAppId(), _userProfile.Profile())) return false;
+    StageUserProfile();
+    if (!SaveStore::Commit()) return false;
     _userProfile.CleanDirty();
     return true;
 }
 
+void GameMaster::StageUserProfile() {
+    if (!_isProfileLoaded) return;
+    ProfileData record = _userProfile.Profile();
+    record.ingameCurrency = static_cast<int>(
+        std::min<int64_t>(record.ingameCurrency + _coinsInFlight, std::numeric_limits<int>::max()));
+    SaveStore::Stage(GetAppId(), record);
+}
+
 UserProfile& GameMaster::ResetUserProfile() {
+    LandCoins();
     _userProfile.SetProfile({});
     return _userProfile;
 }
 
-void GameMaster::TrackFirstOpen() {}
+void GameMaster::TrackFirstOpen() {
+    AnalyticsHelper::SetDay0TimeLimit(Day_0_Time_limit);
+    int firstOpen = -1;
+    AnalyticsHelper::LogEventFirstOpenWithTime(firstOpen);
+    if (firstOpen == -1) firstOpen = _userProfile.TimeStampInSeconds_firstTimeOpen();
+    if (firstOpen < 1)
+        firstOpen = static_cast<int>(
+            std::clamp<double>(AnalyticsHelper::GetTimestamp(), 0, std::numeric_limits<int>::max()));
+    _userProfile.SetTimeStampInSeconds_firstTimeOpen(firstOpen);
+    AnalyticsHelper::SetFirstOpenTimestamp(firstOpen);
+}
 
 void GameMaster::CheckNewUser() {}
 
@@ -81,9 +125,65 @@ void GameMaster::FinishLevel(int level) {
     RozovezEver::Analytics::LogEventLevel(level, true);
 }
 
-void GameMaster::LoadingActiveLeaderBoard() {}
+int GameMaster::LevelFileNumber(int currentLevel, int loopLevel) const {
+    if (currentLevel < maxLevel) return currentLevel + 1;
+    return FIRST_LOOP_LEVEL + 1 + loopLevel % std::max(maxLevel - FIRST_LOOP_LEVEL, 1);
+}
 
-void GameMaster::InitGameVersion() {}
+void GameMaster::LoadingActiveLeaderBoard() {
+    _activeLeaderBoard =
+        RemoteServicesManager::Instance().GetBoolValueRemoteConfig("ActiveLeaderBoard", _activeLeaderBoard);
+}
+
+void GameMaster::InitGameVersion() {
+    Spawn(this, CommonUtils::LoadTextFileFromStreamingAsset(
+                    "version.txt", [this](bool ok, const std::string& text) {
+                        if (!ok) return Log::Error("[Version]{}", text);
+                        _version = text;
+                        Log::Debug("[Version]Get Version from file successfully: {}", text);
+                    }));
+}
+
+void GameMaster::OpenStorePage() const {
+    Use<Device>().OpenUrl(CommonUtils::GetStoreUrl(GetAppId()));
+}
+
+void GameMaster::CheckAutoQuality() {
+    GameQualityOptions* quality = GameQualityOptions::Instance();
+    if (!std::exchange(allowAutoQuality, false) || !quality) return;
+    Listen(quality->qualityChangedEvent, &GameMaster::OnQualityChange);
+    if (_userProfile.SavedQualityLevel() < 0) return quality->DetectGameOptions(nullptr);
+    quality->LoadGameQualityJson();
+    quality->SetQuality(static_cast<GameQualityOptions::GameQualityLevel>(_userProfile.SavedQualityLevel()));
+}
+
+int GameMaster::SpawnCoin(int amount, Vec3 from) {
+    constexpr int COIN_FLYER = 0;
+    constexpr int MAX_FLYERS = 10;
+    constexpr int FLYER_DELAY = 50;
+    if (amount <= 0) return 0;
+    _coinsInFlight += amount;
+    _userProfile.MarkDirty();
+    const auto onCanvas = [](Vec3 point) {
+        return Vec3(PositionMapper::Instance().WorldUIToCanvasPositon(point), 0);
+    };
+    const int flyers = FlyerManager::Instance().SpawnAt(
+        onCanvas(from), onCanvas(coinIcon ? coinIcon->Position() : Vec3(0)), COIN_FLYER, amount, MAX_FLYERS,
+        Weak(this, &GameMaster::OnCoinFlyerReachDestination), FLYER_DELAY);
+    if (flyers == 0) OnCoinFlyerReachDestination(amount, COIN_FLYER);
+    SoundHelper::Instance().PlaySfx(SoundNames::SFX_COIN_SPEND_1);
+    return flyers;
+}
+
+void GameMaster::OnCoinFlyerReachDestination(int amount, int /*type*/) {
+    _coinsInFlight = std::max<int64_t>(_coinsInFlight - amount, 0);
+    _userProfile.AddCoins(amount);
+    SoundHelper::Instance().TriggerHaptic(HapticType::Soft);
+}
+
+void GameMaster::LandCoins() {
+    if (_coinsInFlight > 0) FlyerManager::Instance().LandAll();
+}
 
 std::string GameMaster::GetAppId() const {
     return InstallSettings::AppId();
@@ -147,6 +247,7 @@ void GameMaster::OnApplicationFocus(bool focused) {
 
 void GameMaster::OnApplicationPause(bool paused) {
     if (!paused) return;
+    LandCoins();
     SaveUserProfile();
     Preferences::Save();
     _pauseTime = Time::RealSeconds();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,6 +8,8 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/scene/scene_object.h"
 #include "game/analytics/attribution/attribution_event_info.h"
 #include "game/flow/profile/user_profile.h"
 #include "game/framework/remote/event_params.h"
@@ -38,6 +41,8 @@ public:
     void LoadUserProfile();
     /// Writes the record if it is dirty, and answers whether the storage now holds it.
     bool SaveUserProfile();
+    /// Adds the record to what the save store's next commit writes, whether it is dirty or not.
+    void StageUserProfile();
     /// Puts a default record in the holder, without marking it dirty.
     UserProfile& ResetUserProfile();
     void TrackFirstOpen();
@@ -49,6 +54,8 @@ public:
     int MaxLevel() const { return maxLevel; }
     /// The level number that the player sees.
     int DisplayLevel() const { return CurrentLevel() + LoopLevel() + 1; }
+    /// The number of the file that is played with these counters.
+    int LevelFileNumber(int currentLevel, int loopLevel) const;
     int MinHomeLevel() const { return minHomeLevel; }
     bool CanGoHome() const { return DisplayLevel() > minHomeLevel; }
     /// Advances after a win: through the fixed levels, then by loop levels.
@@ -70,6 +77,16 @@ public:
     void SetVersion(std::string version) { _version = std::move(version); }
     void InitGameVersion();
     std::string GetAppId() const;
+    void OpenStorePage() const;
+
+    /// Once in a run: restores the saved graphics quality, or has one chosen.
+    void CheckAutoQuality();
+    void OnQualityChange(int level) { _userProfile.SetSavedQualityLevel(level); }
+
+    /// Credits coins as they fly from a point of the interface to the counter, and answers the number of
+    /// flyers. Any save meanwhile counts them as arrived.
+    int SpawnCoin(int amount, Vec3 from);
+    void OnCoinFlyerReachDestination(int amount, int type);
 
     /// The key of the player's online record; empty while there is none.
     const std::string& DataID();
@@ -110,6 +127,10 @@ public:
     /// The displayed levels whose win is reported for attribution.
     std::vector<Quendal::AttributionEventInfo> androidLevels;
 
+    bool allowAutoQuality = false;
+    /// Where flying coins land.
+    Handle<SceneObject> coinIcon;
+
     Handle<AdPolicy> ads;
     Handle<OfferGates> offers;
     Handle<PurchaseTracking> purchases;
@@ -118,8 +139,10 @@ public:
 
 private:
     void LogLevelFinish(int levelNumber);
+    void LandCoins();
 
     UserProfile _userProfile;
+    int64_t _coinsInFlight = 0;
     std::optional<std::string> _version;
     std::string _dataID;
     std::string _userID;

@@ -3,14 +3,18 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/framework/ui/request_att.h"
+#include "game/scenes/home/home_screens.h"
 #include "game/scenes/interface.h"
+#include "game/scenes/presentation.h"
 #include "game/scenes/startup_scene.h"
 
 using Quendal::GameFramework::RequestATT;
 
 void StartApplication() {
     World& world = World::Current();
+    RegisterPictures();
     RegisterCommonScreens();
+    RegisterHomeScreens();
 
     world.RegisterScene("First", [] { SceneObject::Create("RequestATT").Add<RequestATT>(); });
     world.RegisterScene(RequestATT::STARTUP_SCENE, BuildStartupScene);

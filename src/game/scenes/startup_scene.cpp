@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/handle.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/install_settings.h"
 #include "game/flow/boot.h"
@@ -26,6 +27,7 @@
 #include "game/online/network/new_version_checker.h"
 #include "game/scenes/attribution_setup.h"
 #include "game/scenes/interface.h"
+#include "game/scenes/presentation.h"
 #include "game/screens/main_game_view.h"
 #include "game/screens/review/in_app_review.h"
 
@@ -101,5 +103,6 @@ void BuildStartupScene() {
     AddOnline(CreateServiceObject("Online"));
     SceneObject& canvas = CreateServiceObject("Canvas");
     BuildInterface(canvas);
+    AddPresentation(canvas, *GameMaster::Instance());
     AddBoot(CreateServiceObject("Boot"), canvas);
 }

@@ -1,8 +1,15 @@
 #include "game/flow/level/level.h"
 
 #include "engine/core/log.h"
+#include "engine/core/weak.h"
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
+#include "game/framework/ui/pop_up_manager.h"
+#include "game/online/network/new_version_checker.h"
+
+using Base::LevelGeneric;
+using Quendal::GameFramework::NewVersionChecker;
+using Quendal::GameFramework::PopUpManager;
 
 namespace Cellvane {
 
@@ -11,15 +18,25 @@ void Level::BeginLevel() {
     CheckNewVersion();
 }
 
-void Level::EndLevel() {}
+void Level::EndLevel() {
+    if (game) game->ClearHUD();
+}
 
 void Level::GoHome() {
     if (game) game->GoHome();
 }
 
-void Level::CheckNewVersion() {}
+void Level::CheckNewVersion() {
+    NewVersionChecker& checker = NewVersionChecker::Instance();
+    if (!checker.HasNewVersion()) return;
+    PopUpManager::Instance().ShowPopup("NOTICE", "NEW VERSION IS AVAILABLE ON STORE. UPDATE NOW!",
+                                       Weak(this, &Level::OnUpdateButtonPressed), "");
+    checker.MarkAsChecked();
+}
 
-void Level::OnUpdateButtonPressed() {}
+void Level::OnUpdateButtonPressed() {
+    GameMaster::Instance()->OpenStorePage();
+}
 
 void Level::SetState(State state) {
     if (state == _state) return;

@@ -12,6 +12,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
+#include "game/framework/utils/common_utils.h"
+
+namespace CommonUtils = Quendal::GameFramework::CommonUtils;
 
 namespace {
 
@@ -28,10 +31,8 @@ int WholeSeconds(double seconds) {
 /// When the lives were written; unreadable text counts as long ago.
 double ReadSaveTime(double now) {
     if (!Preferences::HasKey(SAVED_AT_KEY)) return now;
-    const std::string text = Preferences::GetString(SAVED_AT_KEY);
-    char* end = nullptr;
-    const double time = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() && std::isfinite(time)) return time;
+    const double time = CommonUtils::TryGetDouble(Preferences::GetString(SAVED_AT_KEY), NAN);
+    if (std::isfinite(time)) return time;
     Log::Error("Failed to parse double value.");
     return 0;
 }
@@ -144,7 +145,7 @@ void HeartSystem::CatchUpOnPause() {
 void HeartSystem::SaveGameData() const {
     if (!_isLoaded) return;
     Preferences::SetInt(HEARTS_KEY, _currentHeart);
-    Preferences::SetString(SAVED_AT_KEY, fmt::format("{}", Time::LocalSeconds()));
+    Preferences::SetString(SAVED_AT_KEY, CommonUtils::ConverDoubleToString(Time::LocalSeconds()));
     Preferences::SetInt(TIMER_KEY, _timerSecond);
     Preferences::SetInt(INFINITE_KEY, _infDuration);
 }

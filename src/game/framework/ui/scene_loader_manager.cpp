@@ -2,6 +2,7 @@
 
 #include "engine/core/waits.h"
 #include "engine/scene/world.h"
+#include "game/framework/analytics/analytics_helper.h"
 
 namespace Quendal::GameFramework::UI {
 
@@ -9,7 +10,9 @@ Task<> SceneLoaderManager::LoadSceneByName(std::string name, bool /*showLoadingS
     World& world = World::Current();
     if (world.IsLoaded(name)) co_return;
     world.RequestScene(name);
+    AnalyticsHelper::LogEventLoadGameplayStart();
     co_await WaitAtEndOfFrameUntil([&] { return world.IsLoaded(name); });
+    AnalyticsHelper::LogEventLoadGameplayFinish();
 }
 
 }  // namespace Quendal::GameFramework::UI

@@ -7,7 +7,10 @@
 #include "engine/render/asset_pack.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/layout_group.h"
+#include "game/framework/localization/auto_load_text.h"
 #include "game/framework/ui/safe_zone_scaler.h"
+
+using Quendal::GameFramework::AutoLoadText;
 
 namespace Kit {
 namespace {
@@ -96,7 +99,7 @@ Label& Text(Parent parent, const Spot& spot, const TextStyle& style, std::string
 
 Label& Words(Parent parent, const Spot& spot, const TextStyle& style, const std::string& key) {
     Label& label = Text(parent, spot, style);
-    label.SetText(key);
+    label.Object().Add<AutoLoadText>(key);
     return label;
 }
 

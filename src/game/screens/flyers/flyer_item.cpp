@@ -8,6 +8,9 @@
 #include "engine/core/waits.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/framework/utils/common_utils.h"
+
+namespace CommonUtils = Quendal::GameFramework::CommonUtils;
 
 void FlyerItem::TriggerFly() {
     if (!_allowFly || _flying || !Object().IsActiveInHierarchy()) return;

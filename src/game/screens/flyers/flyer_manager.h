@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/framework/singletons/non_persistent_singleton.h"
+#include "game/framework/utils/scene_object_pool.h"
 #include "game/screens/flyers/flyer_item.h"
 
 struct FlyerTemplate {

@@ -20,7 +20,6 @@ void CoinBar::OnCoinChange(int value) {
 }
 
 void CoinBar::OnButtonAddPressed() const {
-    if (isInGame && HexaTileMoveController::IsMoving()) return;
     StaticLock::TryExecute(Weak(GameMaster::Instance(), &GameMaster::OpenShop), GameConst::DELAY_BUTTON);
 }
 

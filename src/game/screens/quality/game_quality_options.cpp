@@ -9,9 +9,11 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "game/framework/analytics/analytics_helper.h"
 #include "game/screens/quality/fps_display.h"
 #include "services/app/app_services.h"
 
+namespace AnalyticsHelper = Quendal::GameFramework::AnalyticsHelper;
 using nlohmann::json;
 
 namespace {

@@ -8,7 +8,10 @@
 #include "engine/storage/preferences.h"
 #include "game/flow/game_const.h"
 #include "game/flow/game_master.h"
+#include "game/framework/utils/common_utils.h"
 #include "game/screens/assets/game_asset_ref.h"
+
+namespace CommonUtils = Quendal::GameFramework::CommonUtils;
 
 int SettingPopup::TogglesMask() {
     return Preferences::GetInt(strToggleMask);
@@ -37,11 +40,11 @@ bool SettingPopup::Flip(int toggleID) {
 }
 
 void SettingPopup::OnToggleColorBlind() {
-    Guarded([this] { HexaTile::SetActiveIcons(Flip(GameConst::IDToggleColorBlind)); });
+    Guarded([this] { Flip(GameConst::IDToggleColorBlind); });
 }
 
 void SettingPopup::OnToggleShowNumber() {
-    Guarded([this] { HexaBaseTile::showTopTileCount() = Flip(GameConst::IDToggleShowNumber); });
+    Guarded([this] { Flip(GameConst::IDToggleShowNumber); });
 }
 
 void SettingPopup::OnClick_ButtonRate() {

@@ -5,7 +5,6 @@
 #include "game/framework/ui/static_lock.h"
 
 void ButtonShowPopup::OnButtonPressed(bool isInQueue) {
-    if (isInGame && HexaTileMoveController::IsMoving()) return;
     StaticLock::TryExecute([name = popupName, isInQueue] { UIPopup::ShowByName(name, isInQueue); },
                            GameConst::DELAY_BUTTON);
 }

@@ -3,6 +3,9 @@
 #include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/scene/scene_object.h"
+#include "game/framework/utils/common_utils.h"
+
+namespace CommonUtils = Quendal::GameFramework::CommonUtils;
 
 Task<> GuideArrow::Guide(Vec3 start, Vec3 dest) {
     const int removals = _removals;
