@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+/// The coins and boosters of a product.
+struct Bundle {
+    int Gold = 0;
+    int Refresh = 0;
+    int Hammer = 0;
+    int Swap = 0;
+
+    /// Reads a value such as "G|500_0|2_1|2_2|2_3|0_4|0_5|0": the coins, then six parts of booster type and
+    /// amount. With fewer parts it holds only the coins, and a piece that is no number counts as nothing.
+    static Bundle Parse(std::string_view value);
+
+    bool operator==(const Bundle&) const = default;
+};
+
+/// A row of the package table.
+struct PackageData {
+    std::string BundleName;
+    /// The product's name in the store's catalogue.
+    std::string PackageName;
+    /// See Bundle::Parse.
+    std::string Value;
+};
+
+void from_json(const nlohmann::json& in, PackageData& package);
+
+/// The small grammar that the table and the weekly order are written in.
+namespace PackageText {
+
+/// Never empty: text without the separator is one piece.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+/// A whole number that fits an int, with nothing but blanks around it.
+std::optional<int> ParseInt(std::string_view text);
+
+}  // namespace PackageText

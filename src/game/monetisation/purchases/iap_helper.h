@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/task.h"
+#include "game/framework/singletons/singleton_mono_no_auto_gen.h"
+#include "game/monetisation/purchases/iap_handler.h"
+#include "game/monetisation/purchases/purchase_grants.h"
+#include "services/store/store_service.h"
+
+namespace Quendal::GameFramework {
+
+/// A purchase as its listeners hear of it. Without a known price, that is 0 "N/A".
+struct CompletedPurchase {
+    StoreTransaction transaction;
+    double price = 0;
+    std::string currency = "N/A";
+
+    const std::string& ProductName() const { return transaction.product.name; }
+};
+
+/// The one way to the store. A paid transaction is finished only when its contents are on the device's
+/// storage; until then the store delivers it again at every start.
+class IAPHelper : public SingletonMonoNoAutoGen<IAPHelper> {
+public:
+    /// Only the first call counts.
+    void Init();
+    bool IsInitialized() const;
+    /// Whether the store has answered Init, for better or worse.
+    bool IsInitializeCallbackDone() const { return _isCallbackReturn; }
+
+    // These two do nothing until the store is initialised.
+    void PurchaseItem(const std::string& productName);
+    void RestorePurchase();
+    /// For developer mode: grants and announces the product without the store, and removes no ads.
+    void SimulatePurchase(const std::string& productName);
+
+    /// "..." while no price is known.
+    std::string GetLocalizationPrice(std::string_view productName) const;
+    const StoreProduct* GetProduction(std::string_view productName) const;
+    /// Tells the handler of all that the player owns, until it has once found something. Grants no contents.
+    void StartCheckingOwnProducts();
+    void ShowLoading(bool show);
+
+    PurchaseGrants& Grants() { return _grants; }
+
+    void OnEnable() override;
+    void OnApplicationPause(bool paused) override;
+
+    /// Once for each transaction. A listener may have its contents granted its own way: see PurchaseGrants.
+    Event<const CompletedPurchase&> PurchaseCompletedEvent;
+    /// Follows it for a purchase that was really paid.
+    Event<const CompletedPurchase&> PurchasedEventForTracking;
+    std::function<void(bool)> activeLoadingEvent;
+
+    Handle<IAPHandler> handler;
+    bool enable_log = false;
+
+private:
+    Task<> InitStoreServices();
+    void OnInitialized();
+    void OnInitializedFailed();
+
+    /// Shows the loading view until the store answers, or has kept silent for too long.
+    Task<> AwaitStore();
+    void OnPurchaseCompleted(const StoreTransaction& transaction);
+    Task<> Settle(StoreTransaction transaction);
+    void Announce(const StoreTransaction& transaction);
+    void OnPurchaseFailed(const StoreProduct& product, const std::string& error);
+    void OnRestoreCompleted();
+    void PrintLog(std::string_view line) const;
+
+    std::vector<StoreProduct> _products;
+    PurchaseGrants _grants;
+    bool _isLoadingShown = false;
+    bool _isInitCalled = false;
+    bool _isCallbackReturn = false;
+    bool _isCheckingOwnProduct = false;
+};
+
+}  // namespace Quendal::GameFramework

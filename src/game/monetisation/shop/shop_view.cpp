@@ -1,0 +1,219 @@
+#include "game/monetisation/shop/shop_view.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/core/activity.h"
+#include "engine/core/log.h"
+#include "engine/core/waits.h"
+#include "engine/ui/ui_popup.h"
+#include "game/flow/game_master.h"
+#include "game/framework/sound/sound_helper.h"
+#include "game/framework/ui/ui_popup_base.h"
+#include "game/monetisation/ads/ad_policy.h"
+#include "game/monetisation/offers/special_offer_handler.h"
+#include "game/monetisation/packages/packages_handler.h"
+#include "game/monetisation/packages/product_names.h"
+#include "game/monetisation/purchases/purchase_tracking.h"
+#include "game/monetisation/shop/product_buttons.h"
+
+using namespace ProductNames;
+using Quendal::GameFramework::CompletedPurchase;
+using Quendal::GameFramework::IAPHelper;
+
+namespace Cellvane {
+
+namespace {
+
+/// Between two items of the popup, in milliseconds.
+constexpr int DELAY_ANIM = 50;
+/// The first items of the full list, which are in view, take twice as long.
+constexpr int MAX_WAIT_ITEMS = 7;
+constexpr std::array SHORT_LIST{"FreeCoin", SMALL_GOLDS, ShopView::MORE_OFFER_KEY};
+constexpr std::array<std::string_view, 3> REMOVE_ADS_PACKS{REMOVE_ADS, DOUBLE_PACK, NO_ADS_BUNDLE};
+
+TopOffersHandler* TopOffers() {
+    const SpecialOfferHandler* offers = SpecialOfferHandler::Instance();
+    return offers ? offers->topOffersHandler.Get() : nullptr;
+}
+
+bool IsAdTurnOff() {
+    return GameMaster::Instance()->Ads().IsAdTurnOff();
+}
+
+void TapHaptic() {
+    SoundHelper::Instance().TriggerHaptic(HapticType::Light);
+}
+
+}  // namespace
+
+bool ShopView::IsNoAdsPackage(std::string_view productName) {
+    return IsOf(productName, REMOVE_ADS) || IsOf(productName, NO_ADS_BUNDLE);
+}
+
+void ShopView::OnEnable() {
+    if (_items.empty()) IndexItems();
+    if (TopOffersHandler* offers = TopOffers()) _topOffers = offers->GetOffers();
+    if (isPopup) {
+        _briefLayout = Spawn(ShowBriefInfoV2());
+    } else {
+        Spawn(ShowAll());
+    }
+    if (IsAdTurnOff()) DisableRemoveAdsPacks();
+}
+
+void ShopView::Start() {
+    const GameMaster& master = *GameMaster::Instance();
+    Listen(IAPHelper::Instance()->PurchaseCompletedEvent, [this](const CompletedPurchase&) { _needReload = true; });
+    Listen(master.Purchases().OnRestoreCompleted, &ShopView::RestoreCompleted);
+    Listen(master.Ads().onAdsTurnedOff, &ShopView::DisableRemoveAdsPacks);
+}
+
+void ShopView::IndexItems() {
+    for (const Handle<SceneObject>& object : itemLists) {
+        if (!object) continue;
+        const auto* button = object->Get<IAPButton>();
+        const std::string& key = button ? button->packageName : object->name;
+        if (!key.empty() && !Find(key)) _items.push_back({key, object});
+    }
+}
+
+SceneObject* ShopView::Find(std::string_view key) const {
+    const auto item =
+        std::find_if(_items.begin(), _items.end(), [key](const Item& entry) { return entry.key == key; });
+    return item == _items.end() ? nullptr : item->object.Get();
+}
+
+Task<> ShopView::ShowBriefInfoV2() {
+    if (SpecialOfferHandler::Instance()) co_await ShowTopOffers();
+    for (const char* key : SHORT_LIST) co_await ShowItem(Find(key));
+}
+
+Task<> ShopView::ShowAll() {
+    if (!scrollRect->IsEnabled() || !_needReload) {
+        scrollRect->ScrollTo(0);
+        co_return;
+    }
+    const Activity activity;
+    _briefLayout.Cancel();
+    scrollRect->ScrollTo(0);
+    scrollRect->SetEnabled(false);
+    for (const Item& item : _items) {
+        if (!item.object) continue;
+        item.object->SetActive(false);
+        item.object->SetParent(&Object());
+    }
+    co_await EndOfFrame();
+    co_await ShowTopOffers();
+
+    int revealed = 0;
+    for (const Item& item : _items) {
+        if (item.key == MORE_OFFER_KEY || item.key == RESTORE_KEY || !item.object ||
+            item.object->IsActiveSelf() || !ShouldShowItem(item.key)) {
+            continue;
+        }
+        if (isPopup && ++revealed <= MAX_WAIT_ITEMS) co_await Delay(DELAY_ANIM);
+        co_await ShowItem(item.object);
+    }
+    scrollRect->SetEnabled(true);
+    _needReload = false;
+}
+
+Task<> ShopView::ShowTopOffers() {
+    int shown = 0;
+    // A copy, since the view may be enabled again meanwhile.
+    for (const std::string& name : std::vector(_topOffers)) {
+        if (!Find(name) || !ShouldShowItem(name)) continue;
+        ++shown;
+        co_await ShowItem(Find(name));
+        if (!Object().IsActiveInHierarchy()) co_return;
+    }
+    if (shown <= 1) co_await ShowItem(Find(FIND_BUNDLE_KEY));
+}
+
+Task<> ShopView::ShowItem(Handle<SceneObject> item) {
+    if (!item) co_return;
+    const Activity activity;
+    item->SetParent(&scrollRect->content->Object());
+    if (auto* button = item->Get<IAPButton>()) {
+        button->purchasedAction =
+            Weak(this, IsNoAdsPackage(button->packageName) ? &ShopView::OnPurchaseNoAds : &ShopView::OnPurchaseIAP);
+    }
+    item->SetActive(true);
+    if (isPopup) co_await Delay(DELAY_ANIM);
+}
+
+bool ShopView::ShouldShowItem(std::string_view productName) const {
+    if (IsAdTurnOff() && std::count(REMOVE_ADS_PACKS.begin(), REMOVE_ADS_PACKS.end(), productName) > 0)
+        return false;
+    const TopOffersHandler* offers = TopOffers();
+    if (!offers) return true;
+    if (productName == BEGINNER_BUNDLE) return offers->CanShowBeginnerBundle();
+    if (productName == DAILY_OFFER) return offers->CanShowDailyOffer();
+    if (productName == WEEKLY_BUNDLE) return offers->CanShowWeeklyBundle();
+    return !IsNoAdsPackage(productName) || offers->CanShowNoAdsPack();
+}
+
+void ShopView::DisableRemoveAdsPacks() {
+    for (const std::string_view key : REMOVE_ADS_PACKS) {
+        if (SceneObject* item = Find(key)) item->SetActive(false);
+    }
+}
+
+void ShopView::OnPurchaseIAP(const std::string& productName, IAPButton& button) {
+    PurchaseGrants& grants = IAPHelper::Instance()->Grants();
+    if (const auto* coins = dynamic_cast<const CoinPackage*>(&button))
+        return grants.Grant(productName, coins->GetCoinPosition());
+    if (PackagesHandler::Instance()->GetCoinAmount(productName) > 0)
+        Log::Warning("Something wrong with package: {}", productName);
+    grants.Grant(productName);
+}
+
+void ShopView::OnPurchaseNoAds(const std::string& productName, IAPButton& button) {
+    OnPurchaseIAP(productName, button);
+    DisableRemoveAdsPacks();
+}
+
+void ShopView::OnMoreOffersPressed() {
+    if (std::exchange(_isMoreActive, true)) return;
+    TapHaptic();
+    Spawn(ShowAll());
+}
+
+void ShopView::OnRestoreButtonPressed() {
+    TapHaptic();
+    if (!std::exchange(_lockAction, true)) Spawn(RequestRestore());
+}
+
+Task<> ShopView::RequestRestore() {
+    const Activity activity;
+    IAPHelper& store = *IAPHelper::Instance();
+    if (store.IsInitialized()) _restore = RestoreState::RESTORING;
+    store.RestorePurchase();
+    co_await Delay(UIPopupBase::DELAY_BUTTON);
+    _lockAction = false;
+}
+
+void ShopView::RestoreCompleted(bool success) {
+    _restore = success ? RestoreState::RESTORE_SUCCESS : RestoreState::NOT_RESTORE;
+    if (!success) {
+        Log::Debug("Restore Disable Remove Ads Packs Failed");
+    } else if (IsAdTurnOff()) {
+        Log::Debug("Restore Disable Remove Ads Packs");
+        DisableRemoveAdsPacks();
+    }
+}
+
+void ShopView::Hide() {
+    TapHaptic();
+    if (!std::exchange(_lockAction, true)) Spawn(CloseSoon());
+}
+
+Task<> ShopView::CloseSoon() {
+    const Activity activity;
+    co_await Delay(UIPopupBase::DELAY_BUTTON);
+    if (auto* popup = Object().Get<UIPopup>()) popup->Hide();
+}
+
+}  // namespace Cellvane
