@@ -65,13 +65,11 @@ public:
     virtual bool IsReady(AdFormat format, std::string_view placement) const = 0;
     /// Shows a full-screen ad, under which the game is paused.
     virtual void Show(AdFormat format, std::string_view placement) = 0;
-    /// The banner lies along the bottom of the safe area, BANNER_HEIGHT of the screen's width high.
+    /// The banner lies along the bottom of the safe area.
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
     /// Whether the service may load interstitials without being asked. It may at first.
     virtual void AllowAutoLoadInterstitials(bool allow) = 0;
-
-    static constexpr float BANNER_HEIGHT = 50.0f / 360;
 
     Event<> onInterstitialCompleted;
     /// The rewarded ad was watched to its end.

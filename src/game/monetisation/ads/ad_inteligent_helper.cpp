@@ -13,6 +13,9 @@
 #include "game/framework/remote/remote_services_manager.h"
 #include "services/ads/ad_service.h"
 
+namespace AnalyticsHelper = Quendal::GameFramework::AnalyticsHelper;
+using Quendal::GameFramework::RemoteServicesManager;
+
 namespace RozovezEver {
 
 namespace {
@@ -56,7 +59,7 @@ void AdInteligentHelper::CheckAllowLoadInterstitialAds(int level) const {
 }
 
 void AdInteligentHelper::CheckNextDay() {
-    const int day = static_cast<int>(AnalyticsHelper::TimeSinceFirstOpen() / SECONDS_PER_DAY);
+    const int day = AnalyticsHelper::TimeSinceFirstOpen() / SECONDS_PER_DAY;
     if (day <= _data.currentDay && _data.estimatedLTV != 0) return;
     _data.totalDayUserLogin = std::min(_data.totalDayUserLogin, std::numeric_limits<int>::max() - 1) + 1;
     _data.currentDay = day;

@@ -9,7 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_master.h"
-#include "game/framework/time/timer_handler.h"
+#include "game/framework/clock/timer_handler.h"
 #include "game/monetisation/ads/ad_inteligent_helper.h"
 #include "game/monetisation/ads/ad_wrapper.h"
 

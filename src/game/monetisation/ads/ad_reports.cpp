@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/storage/preferences.h"
-#include "game/framework/analytics/analytics_helper.h"
+#include "game/framework/analytics/ad_hooks.h"
 
 namespace Quendal::GameFramework {
 
@@ -49,7 +49,7 @@ void ReportInterstitial(const AdEvent& ad) {
 }
 
 void ReportRewarded(const AdEvent& ad, const std::string& placement) {
-    using Hooks = AnalyticsHelper;
+    namespace Hooks = AnalyticsHelper;
     const int count = NextRewardedCount();
     switch (ad.kind) {
         case Kind::Requested: return Hooks::LogEventRewardAdRequest(count, placement, ad.adUnit);

@@ -5,9 +5,9 @@
 
 #include "engine/core/activity.h"
 #include "engine/core/waits.h"
-#include "game/framework/analytics/analytics_helper.h"
+#include "game/framework/analytics/ad_hooks.h"
 #include "game/monetisation/ads/ad_reports.h"
-#include "services/network/network.h"
+#include "services/network/network_service.h"
 
 namespace Quendal::GameFramework {
 
@@ -93,7 +93,7 @@ void AdWrapper::ShowRewardVideo(Action successCallback, RewardFailure failureCal
     if (isAdOff) return RunOnce(onSuccess);
     _onRewardFailure = std::move(failureCallback);
     _rewardedAdPlacement = placement;
-    if (!Use<Network>().IsReachable()) return ReportRewardFailure(NoInternetAvailable);
+    if (!Use<NetworkService>().IsReachable()) return ReportRewardFailure(NoInternetAvailable);
     if (!IsRewardedVideoReady(placement)) {
         ReportRewardFailure(VideoAdsNotAvailable);
         return ReportRewardedReadiness(false, _rewardedAdPlacement);

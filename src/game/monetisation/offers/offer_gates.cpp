@@ -5,7 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_popup.h"
 #include "game/flow/game_master.h"
-#include "game/framework/time/timer_handler.h"
+#include "game/framework/clock/timer_handler.h"
 #include "game/framework/ui/ui_name_constants.h"
 #include "game/monetisation/ads/ad_inteligent_helper.h"
 #include "game/monetisation/ads/ad_policy.h"

@@ -4,7 +4,7 @@
 
 #include "engine/storage/preferences.h"
 #include "game/flow/game_master.h"
-#include "game/framework/time/timer_handler.h"
+#include "game/framework/clock/timer_handler.h"
 #include "game/monetisation/ads/ad_policy.h"
 #include "game/monetisation/day_number.h"
 #include "game/monetisation/offers/offer_gates.h"

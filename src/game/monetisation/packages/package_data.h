@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -31,13 +29,3 @@ struct PackageData {
 };
 
 void from_json(const nlohmann::json& in, PackageData& package);
-
-/// The small grammar that the table and the weekly order are written in.
-namespace PackageText {
-
-/// Never empty: text without the separator is one piece.
-std::vector<std::string_view> Split(std::string_view text, char separator);
-/// A whole number that fits an int, with nothing but blanks around it.
-std::optional<int> ParseInt(std::string_view text);
-
-}  // namespace PackageText

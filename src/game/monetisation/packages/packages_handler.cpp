@@ -1,13 +1,18 @@
 #include "game/monetisation/packages/packages_handler.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "game/framework/config/json_helper.h"
 #include "game/framework/remote/remote_services_manager.h"
+#include "game/framework/utils/text.h"
 #include "game/monetisation/day_number.h"
 #include "game/monetisation/packages/product_names.h"
+
+using namespace Quendal::GameFramework;
 
 namespace {
 
@@ -19,10 +24,14 @@ constexpr std::string_view LASTDAY_PURCHASED_WEEKLY_KEY = "LASTDAY_PURCHASED_WEE
 Task<> PackagesHandler::Load() {
     using namespace ProductNames;
     _specialOfferIDs.emplace();
-    auto table = co_await JsonHelper::ConvertJsonToConfigs<PackageData>(remoteKey, false);
+    try {
+        if (auto table = co_await JsonHelper::ConvertJsonToConfigs<PackageData>(remoteKey, false))
+            _configs = std::move(*table);
+    } catch (const std::exception&) {
+        Log::CurrentException("Loading the package table");
+    }
     _isLoaded = true;
-    if (!table || table->empty()) co_return;
-    _configs = std::move(*table);
+    if (_configs.empty()) co_return;
 
     for (const PackageData& row : _configs) {
         const std::string& name = row.PackageName;
@@ -32,8 +41,8 @@ Task<> PackagesHandler::Load() {
     const std::string priority =
         RemoteServicesManager::Instance().GetStringValueRemoteConfig("WeeklyOfferPriority", "1_2_3");
     _weeklyIndexs.clear();
-    for (const std::string_view entry : PackageText::Split(priority, '_'))
-        _weeklyIndexs.push_back(PackageText::ParseInt(entry));
+    for (const std::string_view entry : Split(priority, '_'))
+        _weeklyIndexs.push_back(ParseInteger(entry));
     _offerID = GetOfferID();
 }
 

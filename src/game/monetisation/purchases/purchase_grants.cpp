@@ -59,9 +59,9 @@ void PurchaseGrants::Grant(std::string_view productName, std::optional<Vec3> coi
     } else {
         profile.AddCoins(bundle.Gold);
     }
-    if (bundle.Refresh > 0) profile.ChangeBoosterAmount(BoosterType::Refresh, bundle.Refresh);
-    if (bundle.Hammer > 0) profile.ChangeBoosterAmount(BoosterType::Hammer, bundle.Hammer);
-    if (bundle.Swap > 0) profile.ChangeBoosterAmount(BoosterType::Swap, bundle.Swap);
+    if (bundle.Refresh > 0) profile.ChangeBoosterAmount(BoosterType::REFRESH, bundle.Refresh);
+    if (bundle.Hammer > 0) profile.ChangeBoosterAmount(BoosterType::HAMMER, bundle.Hammer);
+    if (bundle.Swap > 0) profile.ChangeBoosterAmount(BoosterType::SWAP, bundle.Swap);
 
     master.StageUserProfile();
     if (!due.transactionId) return;

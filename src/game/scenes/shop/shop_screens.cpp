@@ -1,0 +1,65 @@
+#include "game/scenes/shop/shop_screens.h"
+
+#include "engine/ui/widgets/layout_group.h"
+#include "game/flow/game_master.h"
+#include "game/framework/localization/localization.h"
+#include "game/framework/ui/ui_name_constants.h"
+#include "game/monetisation/purchases/purchase_tracking.h"
+#include "game/monetisation/shop/shop_view.h"
+#include "game/scenes/kit/kit.h"
+#include "game/scenes/shop/offer_popups.h"
+#include "game/scenes/shop/shop_items.h"
+
+using Cellvane::ShopView;
+
+namespace {
+
+void AddRestoreButton(Kit::Parent parent, ShopView& shop) {
+    Button& restore = Kit::FlatButton(parent, ShopView::RESTORE_KEY, At::Bottom(0, Theme::TOUCH_TARGET / 2, 560, 84));
+    Label& caption = Kit::Words(Kit::Pill(*restore.face, At::Fill()), At::Fill(30, 6, 30, 6),
+                                Kit::Inked(Theme::SMALL_TEXT, Theme::WHITE), "SHOP_RESTORE");
+    shop.Listen(restore.onClick, &ShopView::OnRestoreButtonPressed);
+    caption.Listen(GameMaster::Instance()->Purchases().OnRestoreCompleted, [&caption](bool success) {
+        caption.SetText(Quendal::GameFramework::Localized(success ? "SHOP_RESTORED" : "SHOP_RESTORE_FAILED"));
+    });
+}
+
+/// The list and, below it, the restore button.
+ShopView& AddShop(SceneObject& owner, Kit::Parent area, bool isPopup) {
+    auto& shop = owner.Add<ShopView>();
+    shop.isPopup = isPopup;
+    shop.scrollRect = Kit::Scroller(area, At::Fill(0, 0, 0, Theme::TOUCH_TARGET));
+    shop.scrollRect->content->Object().Add<LayoutGroup>(LayoutGroup::Axis::Column, 0.0f);
+    AddShopItems(shop);
+    AddRestoreButton(area, shop);
+    return shop;
+}
+
+void BuildShopPopup(SceneObject& root) {
+    constexpr float HEAD = 2 * Theme::TOP_BAR;
+    Kit::Place(root);
+    root.Add<CanvasGroup>();
+    root.Add<UIPopup>().showSeconds = Theme::POPUP_SHOW;
+    Kit::Backdrop(root);
+    RectTransform& safe = Kit::SafeArea(root);
+    ShopView& shop = AddShop(root, Kit::Node(safe, At::Fill(0, HEAD, 0, 0)), true);
+
+    Kit::Words(safe, At::Top(0, Theme::TOP_BAR, 280, 130), Kit::Outlined(96), "SHOP_TITLE");
+    Button& close =
+        Kit::IconButton(safe, "Close", At::TopRight(110, Theme::TOP_BAR, 120, 120), Theme::RED, "icon_close");
+    shop.Listen(close.onClick, &ShopView::Hide);
+    Kit::PressOnBack(root, close);
+}
+
+}  // namespace
+
+void RegisterShopScreens() {
+    UIPopup::Register(UINameConstants::Shop, BuildShopPopup);
+    UIPopup::Register(UINameConstants::NoAdsOffer, BuildNoAdsOfferPopup);
+    UIPopup::Register(UINameConstants::SpecialOfferPopup, BuildSpecialOfferPopup);
+    UIPopup::Register(UINameConstants::ExtraOffer, BuildExtraOfferPopup);
+}
+
+void BuildShopPage(SceneObject& page) {
+    AddShop(page, page, false);
+}
