@@ -12,6 +12,8 @@
 #include "services/local/online/local_geolocation.h"
 #include "services/local/online/local_social_sign_in.h"
 #include "services/network/network_probe.h"
+#include "services/local/ads/local_ads.h"
+#include "services/local/store/local_store.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ void ProvideLocalServices() {
     Provide<AttributionService, LocalAttribution>();
     Provide<RemoteConfigService, LocalRemoteConfig>();
     Provide<AnonymousSignIn, LocalAnonymousSignIn>();
+    Provide<AdService, LocalAds>();
+    Provide<StoreService, LocalStore>();
     Provide<PushMessages, LocalPushMessages>();
     Provide<ReviewService, LocalReview>();
     Provide<Database, LocalDatabase>();

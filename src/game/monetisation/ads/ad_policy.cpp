@@ -12,6 +12,8 @@
 #include "game/framework/clock/timer_handler.h"
 #include "game/monetisation/ads/ad_inteligent_helper.h"
 #include "game/monetisation/ads/ad_wrapper.h"
+#include "game/analytics/attribution/attribution_helper.h"
+#include "game/analytics/events/analytics.h"
 
 using Quendal::GameFramework::AdWrapper;
 using RozovezEver::AdInteligentHelper;
@@ -65,10 +67,12 @@ bool AdPolicy::CanShowBanner() const {
     return _adData && !_isAdTurnOff && CurrentLevel() >= _adData->BannerLevel;
 }
 
-void AdPolicy::ShowHighestRevInterstitial(const Action& callback, const std::string& /*location*/) {
+void AdPolicy::ShowHighestRevInterstitial(const Action& callback, const std::string& location) {
     if (CanShowHighRevInterstitial()) {
         Log::Error("ShowInterestial");
         SetLegalPauseGame();
+        RozovezEver::Analytics::LogWatchInterstitial(location);
+        Quendal::AttributionHelper::Instance().TrackAdWatch();
         const Action done = Weak(this, &AdPolicy::OnIntersAdsShowDone);
         if (AdWrapper::Instance().ShowInterstitialAd(false, done, done, {})) {
             AdInteligentHelper::Instance().TrackingInterstitialLTV(RozovezEver::InterstitialPlacement::Default);
@@ -128,7 +132,7 @@ double AdPolicy::GetLastInterDuration() const {
 
 void AdPolicy::OnResume(double pauseTime) {
     if (pauseTime - _lastLegalPauseTime <= LegalPauseThreshold) {
-        ADTIME;
+        onAdTimeSpent.Raise(static_cast<int>(std::nearbyint(GetLastInterDuration())));
     } else if (CanShowADS() && Time::RealSeconds() - pauseTime >= _aoaDelayTimer) {
         CheckShowAOA();
     }
@@ -146,6 +150,7 @@ Task<> AdPolicy::ShowAOA() {
     // The player may have come back from paying for this very thing.
     if (_isAdTurnOff) co_return;
 
+    Quendal::AttributionHelper::Instance().TrackAdWatch();
     SetLegalPauseGame();
     AdWrapper& wrapper = AdWrapper::Instance();
     const Action done = Weak(this, &AdPolicy::OnShowAOADone);

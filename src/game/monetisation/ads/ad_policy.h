@@ -67,6 +67,8 @@ public:
     void Start() override;
 
     Event<> onAdsTurnedOff;
+    /// With the seconds that an ad or the store has kept the player from the game.
+    Event<int> onAdTimeSpent;
     /// Interstitials shown since the start, or since the offers last reset it.
     int countInterstitial = 0;
     /// Keeps the banner's space free while it is active.

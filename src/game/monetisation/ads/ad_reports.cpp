@@ -6,6 +6,7 @@
 
 #include "engine/storage/preferences.h"
 #include "game/framework/analytics/ad_hooks.h"
+#include "game/analytics/attribution/attribution_helper.h"
 
 namespace Quendal::GameFramework {
 
@@ -74,6 +75,12 @@ void ReportAdEvent(const AdEvent& event, const std::string& rewardedPlacement) {
     if (event.format == AdFormat::Banner) ReportBanner(event);
     if (event.format == AdFormat::Interstitial) ReportInterstitial(event);
     if (event.format == AdFormat::Rewarded) ReportRewarded(event, rewardedPlacement);
+
+    const bool isRewarded = event.format == AdFormat::Rewarded;
+    if (event.format != AdFormat::Banner && event.kind == (isRewarded ? Kind::RewardReceived : Kind::Hidden)) {
+        AttributionHelper::Instance().TrackAdCompleted();
+        if (isRewarded) AttributionHelper::Instance().TrackRWCompleted();
+    }
 }
 
 void ReportRewardedReadiness(bool isReady, const std::string& placement) {

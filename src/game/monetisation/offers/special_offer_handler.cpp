@@ -11,6 +11,7 @@
 #include "game/monetisation/offers/offer_gates.h"
 #include "game/monetisation/packages/packages_handler.h"
 #include "game/monetisation/packages/product_names.h"
+#include "game/analytics/events/analytics.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ void SpecialOfferHandler::CheckFlow() {
 }
 
 bool SpecialOfferHandler::SpecialOfferConditionReady() const {
-    return IsOfferTimerReady(TIME_SHOW_SPECIAL) && GAVEUP;
+    const auto& lastLoss = RozovezEver::Analytics::lastMatchTrackParam();
+    return IsOfferTimerReady(TIME_SHOW_SPECIAL) && lastLoss && lastLoss->type == ContinueGameType::GIVE_UP;
 }
 
 void SpecialOfferHandler::ShowOfferWithSession() {

@@ -6,6 +6,7 @@
 #include "game/flow/game_master.h"
 #include "game/framework/config/json_helper.h"
 #include "game/monetisation/offers/offer_gates.h"
+#include "game/analytics/history/tracking_history_helper.h"
 
 void from_json(const nlohmann::json& in, NoadsConfig& config) {
     ReadField(in, "IsCondition", config.IsCondition);
@@ -52,5 +53,5 @@ bool NoadsSystem::IsPassCondition() const {
 }
 
 bool NoadsSystem::IsPassConditionTime() const {
-    return CURRENTDAY >= _condition.DayCondition;
+    return RozovezEver::TrackingHistoryHelper::Instance().CurrentDay() >= _condition.DayCondition;
 }

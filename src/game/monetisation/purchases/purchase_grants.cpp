@@ -6,10 +6,15 @@
 #include "engine/storage/save_store.h"
 #include "game/flow/game_master.h"
 #include "game/monetisation/packages/packages_handler.h"
+#include "game/analytics/events/analytics.h"
 
 namespace {
 
 constexpr std::string_view GRANTED_KEY = "granted_transactions";
+
+void CheckTrackSourceEvent(const std::string& productName, const std::string& transactionId, int amount) {
+    if (amount > 0) RozovezEver::Analytics::LogSourceItem("GOLD", amount, productName, transactionId);
+}
 
 }  // namespace
 
@@ -53,7 +58,9 @@ void PurchaseGrants::Grant(std::string_view productName, std::optional<Vec3> coi
     const Bundle bundle = PackagesHandler::Instance()->GetBundle(due.productName);
     GameMaster& master = *GameMaster::Instance();
     UserProfile& profile = master.GetUserProfile();
+    if (due.transactionId) CheckTrackSourceEvent(due.productName, *due.transactionId, bundle.Gold);
 
+    // Nothing from here to the end may commit.
     if (coinSource && bundle.Gold > 0) {
         master.SpawnCoin(bundle.Gold, *coinSource);
     } else {

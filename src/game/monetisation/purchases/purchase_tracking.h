@@ -15,7 +15,10 @@ public:
 
     /// A restore has ended; with whether it succeeded.
     Event<bool> OnRestoreCompleted;
+    /// The attribution service's token for purchases.
+    std::string android_IAP_ID;
 
 private:
     void OnPurchaseProductCompleted(const Quendal::GameFramework::CompletedPurchase& purchase);
+    void OnPurchasePaid(const Quendal::GameFramework::CompletedPurchase& purchase);
 };

@@ -17,6 +17,7 @@
 #include "game/monetisation/packages/product_names.h"
 #include "game/monetisation/purchases/purchase_tracking.h"
 #include "game/monetisation/shop/product_buttons.h"
+#include "game/analytics/events/analytics.h"
 
 using namespace ProductNames;
 using Quendal::GameFramework::CompletedPurchase;
@@ -173,6 +174,10 @@ void ShopView::OnPurchaseIAP(const std::string& productName, IAPButton& button) 
 void ShopView::OnPurchaseNoAds(const std::string& productName, IAPButton& button) {
     OnPurchaseIAP(productName, button);
     DisableRemoveAdsPacks();
+}
+
+void ShopView::TrackingSourceItem(std::string_view itemId, int amount, std::string_view location) {
+    RozovezEver::Analytics::LogSourceItem(itemId, amount, location);
 }
 
 void ShopView::OnMoreOffersPressed() {

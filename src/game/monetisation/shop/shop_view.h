@@ -42,6 +42,8 @@ public:
     void OnPurchaseIAP(const std::string& productName, IAPButton& button);
     void OnPurchaseNoAds(const std::string& productName, IAPButton& button);
 
+    static void TrackingSourceItem(std::string_view itemId, int amount, std::string_view location);
+
     void OnEnable() override;
     void Start() override;
 
