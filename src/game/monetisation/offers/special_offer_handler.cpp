@@ -23,7 +23,7 @@ constexpr std::string_view TIME_SHOW_SPECIAL = "TimeShowSpecialOffer";
 constexpr std::string_view TIME_SHOW_NOADS = "TimeShowNoAdsOffer";
 
 constexpr int FLOW_YES = 1;
-constexpr int START = -1;
+constexpr int FLOW_START = -1;
 constexpr int MAX_ATTEMPTS = 2;
 /// The rotation is the triple offer, then the special offer; it starts again after this many.
 constexpr int MAX_OFFER_FLOW_NO = 1;
@@ -83,7 +83,7 @@ void SpecialOfferHandler::CheckFlow() {
 
 bool SpecialOfferHandler::SpecialOfferConditionReady() const {
     const auto& lastLoss = RozovezEver::Analytics::lastMatchTrackParam();
-    return IsOfferTimerReady(TIME_SHOW_SPECIAL) && lastLoss && lastLoss->type == ContinueGameType::GIVE_UP;
+    return IsOfferTimerReady(TIME_SHOW_SPECIAL) && lastLoss && lastLoss->type == RozovezEver::ContinueGameType::GIVE_UP;
 }
 
 void SpecialOfferHandler::ShowOfferWithSession() {
@@ -131,7 +131,7 @@ int SpecialOfferHandler::GetCurrentSession() const {
 }
 
 int SpecialOfferHandler::GetCurrentFlow() const {
-    return Preferences::GetInt(FLOW, START);
+    return Preferences::GetInt(FLOW, FLOW_START);
 }
 
 float SpecialOfferHandler::GetLastDayPurchased() const {

@@ -46,6 +46,7 @@ inline constexpr float TOUCH_TARGET = 132;
 inline constexpr float PANEL_WIDTH = 860;
 inline constexpr float PANEL_RADIUS = 72;
 inline constexpr float BUTTON_EDGE = 14;
+inline constexpr float BANNER_HEIGHT = 150;
 /// From the top of the safe area to the middle of the coin bar and the gear.
 inline constexpr float TOP_BAR = 110;
 
