@@ -24,16 +24,23 @@
 #include "game/framework/ui/ui_behavior_base.h"
 #include "game/framework/ui/ui_name_constants.h"
 #include "game/framework/utils/text.h"
+#include "game/monetisation/ads/ad_inteligent_helper.h"
+#include "game/monetisation/ads/ad_policy.h"
+#include "game/monetisation/packages/packages_handler.h"
+#include "game/monetisation/purchases/iap_helper.h"
+#include "game/monetisation/purchases/purchase_tracking.h"
 #include "game/online/network/network_check.h"
 #include "game/online/network/new_version_checker.h"
 #include "game/screens/loading_view.h"
 #include "game/screens/review/in_app_review.h"
+#include "services/ads/ad_service.h"
 
 namespace AnalyticsHelper = Quendal::GameFramework::AnalyticsHelper;
 using Quendal::AttributionHelper;
 using RozovezEver::TrackingHistoryHelper;
 
 namespace GuiViewHelper = Quendal::GameFramework::UI::GuiViewHelper;
+using Quendal::GameFramework::IAPHelper;
 using Quendal::GameFramework::Localization;
 using Quendal::GameFramework::NewVersionChecker;
 using Quendal::GameFramework::RemoteServicesManager;
@@ -54,8 +61,10 @@ Task<> Boot::StartUp() {
     const Activity activity;
     AnalyticsHelper::LogEventLoadDependencyStart();
     GameMaster::Instance()->Initialize();
+    Use<AdService>().Initialize();
     AttributionHelper::Instance().Init();
     RemoteServicesManager::Instance().Init();
+    IAPHelper::Instance()->Init();
     Spawn(InitLoadingView());
     co_await InitInternetConnection(2);
     co_await WaitForRemoteServices(2);
@@ -106,13 +115,15 @@ Task<> Boot::WaitForRemoteServices(float timeOut) {
     Log::Debug("[QDL] Waited {} seconds for the remote services", Time::RealSeconds() - start);
 }
 
-Task<> Boot::InitAdNetworks(float /*timeOut*/) {
-    co_return;
+Task<> Boot::InitAdNetworks(float timeOut) {
+    if (!co_await WaitUntil([] { return Use<AdService>().IsInitialized(); }, timeOut))
+        Log::Debug("Timeout from init AdsNetwork");
 }
 
-Task<> Boot::WaitForIAP(float /*timeOut*/) {
+Task<> Boot::WaitForIAP(float timeOut) {
+    if (!co_await WaitUntil([] { return IAPHelper::Instance()->IsInitialized(); }, timeOut))
+        Log::Debug("Timeout from init IAP");
     TriggerLoadingDone();
-    co_return;
 }
 
 Task<> Boot::OnDoneLoadingDependencies() {
@@ -120,7 +131,11 @@ Task<> Boot::OnDoneLoadingDependencies() {
     AnalyticsHelper::LogEventLoadDependencyFinish();
     InitRemoteConfig();
     InitLocalization();
+    InitPackageHandlerConfig();
     master.CheckAutoQuality();
+    master.Ads().LoadingAdData();
+    master.Ads().RegisterAdsEvents();
+    master.Purchases().RegisterIAPEvents();
     TimerHandler::Instance()->Initialize();
     TriggerLoadingDone();
     HeartSystem::Instance()->Initialize();
@@ -145,6 +160,14 @@ void Boot::InitRemoteConfig() {
     if (master.Version())
         NewVersionChecker::Instance().CheckNewVersion(Trim(Replace(*master.Version(), "v", "")));
     master.SetABGroup(remote.GetStringValueRemoteConfig("ABGroup", ""));
+    master.Ads().SetAOADelayTimer(remote.GetIntValueRemoteConfig("AOADelayTimer", 30));
+    master.Ads().SetAOAShowDay(remote.GetIntValueRemoteConfig("AOAShowDay", 0));
+    master.Ads().SetADSCooldown(remote.GetFloatValueRemoteConfig("ADSCooldown", 0));
+    RozovezEver::AdInteligentHelper::Instance().Init();
+}
+
+void Boot::InitPackageHandlerConfig() {
+    if (PackagesHandler* packages = PackagesHandler::Instance()) packages->Initialize();
 }
 
 void Boot::InitLocalization() {

@@ -34,6 +34,7 @@ private:
     void OnAttributionIDReturn(std::string id);
     void InitRemoteConfig();
     void InitLocalization();
+    void InitPackageHandlerConfig();
 
     Handle<LoadingView> _loadingView;
     int _tasksDoneCount = 0;

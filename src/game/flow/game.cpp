@@ -15,6 +15,7 @@
 #include "game/framework/ui/gui_view_helper.h"
 #include "game/framework/ui/scene_loader_manager.h"
 #include "game/framework/ui/ui_name_constants.h"
+#include "game/monetisation/ads/ad_policy.h"
 #include "game/screens/home/home_view.h"
 #include "game/screens/loading_view.h"
 #include "game/screens/main_game_view.h"
@@ -101,6 +102,7 @@ Task<> Game::LoadLevelScene() {
         if (gameView) gameView->SetDataParam({this, level});
         GameMaster::Instance()->StartLevel(GameMaster::Instance()->CurrentLevel() + 1);
         InAppReview::Instance().TriggerRequestReviewFlow(GameMaster::Instance()->CurrentLevel() + 1);
+        GameMaster::Instance()->Ads().ShowBanner();
         level->BeginLevel();
         SetState(State::RUNNING);
     }
@@ -157,6 +159,7 @@ void Game::HideGameView(bool isInstant) {
 Task<> Game::ShowHomeView() {
     GuiViewHelper::ShowGeneralGUI(UINameConstants::HomeView, false, {this});
     co_await WaitAtEndOfFrameUntil([this] { return _homeView; });
+    if (GameMaster* master = GameMaster::Instance()) master->Ads().ShowBanner();
 }
 
 void Game::HideHomeView(bool isInstant) {

@@ -32,6 +32,8 @@
 #include "game/framework/ui/position_mapper.h"
 #include "game/framework/ui/ui_name_constants.h"
 #include "game/framework/utils/common_utils.h"
+#include "game/monetisation/ads/ad_policy.h"
+#include "game/monetisation/purchases/purchase_tracking.h"
 #include "game/online/network/network_check.h"
 #include "game/screens/flyers/flyer_manager.h"
 #include "game/screens/quality/game_quality_options.h"
@@ -57,6 +59,7 @@ void GameMaster::Initialize() {
     LoadUserProfile();
     TrackFirstOpen();
     SaveUserProfile();
+    if (purchases) purchases->Initialize();
 }
 
 void GameMaster::LoadUserProfile() {
@@ -246,7 +249,10 @@ void GameMaster::OnApplicationFocus(bool focused) {
 }
 
 void GameMaster::OnApplicationPause(bool paused) {
-    if (!paused) return;
+    if (!paused) {
+        if (ads) ads->OnResume(_pauseTime);
+        return;
+    }
     LandCoins();
     SaveUserProfile();
     Preferences::Save();

@@ -6,6 +6,7 @@
 #include "game/scenes/home/home_screens.h"
 #include "game/scenes/interface.h"
 #include "game/scenes/presentation.h"
+#include "game/scenes/shop/shop_screens.h"
 #include "game/scenes/startup_scene.h"
 
 using Quendal::GameFramework::RequestATT;
@@ -14,6 +15,7 @@ void StartApplication() {
     World& world = World::Current();
     RegisterPictures();
     RegisterCommonScreens();
+    RegisterShopScreens();
     RegisterHomeScreens();
 
     world.RegisterScene("First", [] { SceneObject::Create("RequestATT").Add<RequestATT>(); });

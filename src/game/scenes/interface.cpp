@@ -18,13 +18,16 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/widgets/button.h"
+#include "game/flow/game_master.h"
 #include "game/framework/ui/loading_manager.h"
 #include "game/framework/ui/position_mapper.h"
 #include "game/framework/ui/ui_behavior_base.h"
 #include "game/framework/ui/ui_name_constants.h"
+#include "game/monetisation/ads/ad_policy.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/kit/spot.h"
 #include "game/scenes/kit/theme.h"
+#include "game/scenes/shop/banner.h"
 #include "game/scenes/test_overlay_layer.h"
 #include "game/screens/loading_view.h"
 
@@ -135,6 +138,8 @@ void BuildInterface(SceneObject& object) {
     SceneObject& covers = AddLayer(object, "Covers");
     BuildBusyView(AddView(covers, UINameConstants::UI_View_Loading, false));
     AddView(covers, UINameConstants::LoadingView, true).showSeconds = 0;
+    SceneObject& banner = AddBannerStrip(object);
+    if (GameMaster* master = GameMaster::Instance()) master->Ads().bannerADS = banner;
     AddTestOverlayLayer(object);
 }
 

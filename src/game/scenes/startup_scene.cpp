@@ -27,6 +27,7 @@
 #include "game/online/network/new_version_checker.h"
 #include "game/scenes/attribution_setup.h"
 #include "game/scenes/interface.h"
+#include "game/scenes/monetisation_setup.h"
 #include "game/scenes/presentation.h"
 #include "game/screens/main_game_view.h"
 #include "game/screens/review/in_app_review.h"
@@ -80,6 +81,7 @@ void AddGameMaster(SceneObject& object) {
     master.network->enableLog = InstallSettings::Flag("logServices");
     AddClock(object, master);
     AddAttribution(object, master);
+    AddMonetisation(object, master);
 }
 
 void AddOnline(SceneObject& object) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/storage/install_settings.h"
+#include "services/local/ads/local_ads.h"
 #include "services/local/app/local_analytics.h"
 #include "services/local/app/local_app_services.h"
 #include "services/local/app/local_remote_config.h"
@@ -11,9 +12,8 @@
 #include "services/local/online/local_database.h"
 #include "services/local/online/local_geolocation.h"
 #include "services/local/online/local_social_sign_in.h"
-#include "services/network/network_probe.h"
-#include "services/local/ads/local_ads.h"
 #include "services/local/store/local_store.h"
+#include "services/network/network_probe.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "game/flow/developer/developer_mode.h"
 
 #include "engine/storage/install_settings.h"
+#include "game/monetisation/ads/ad_wrapper.h"
 
 void DeveloperMode::ActiveCheat() {
     _isCheatActive = true;
+    Quendal::GameFramework::AdWrapper::Instance().HideBanner();
 }
 
 void DeveloperMode::SetCheatPass(std::string word) {

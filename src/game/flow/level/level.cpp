@@ -5,6 +5,7 @@
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
 #include "game/framework/ui/pop_up_manager.h"
+#include "game/monetisation/ads/ad_policy.h"
 #include "game/online/network/new_version_checker.h"
 
 using Base::LevelGeneric;
@@ -49,6 +50,7 @@ void Level::DoneTutorial(TutorialType tutorial) {
     if (!master) return;
     if (master->GetUserProfile().IsPassTutorial(tutorial) && _state == State::TUTORIAL)
         SetState(State::NEW_FEATURE);
+    if (master->ads) master->Ads().ShowBanner();
 }
 
 void Level::TriggerBoosterA() {

@@ -88,8 +88,8 @@ bool AdInteligentHelper::ShouldShowInterstitial(int level) const {
 }
 
 bool AdInteligentHelper::IsReachFrequencyInter() const {
-    const int wait =
-        _isFirstInter ? _target.StartDelayInterTimer : GetDelayInterTime(_targetARPDAULevel, _data.currentDay);
+    const int wait = _isFirstInter ? _target.StartDelayInterTimer
+                                   : GetDelayInterTime(_targetARPDAULevel, _data.currentDay);
     const bool reached = Time::RealSeconds() - _lastCheckTime >= wait;
     if (reached) Log::Error("IsReachFreqencyInter");
     return reached;

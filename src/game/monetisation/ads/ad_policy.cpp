@@ -7,13 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/scene/scene_object.h"
+#include "game/analytics/attribution/attribution_helper.h"
+#include "game/analytics/events/analytics.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_master.h"
 #include "game/framework/clock/timer_handler.h"
 #include "game/monetisation/ads/ad_inteligent_helper.h"
 #include "game/monetisation/ads/ad_wrapper.h"
-#include "game/analytics/attribution/attribution_helper.h"
-#include "game/analytics/events/analytics.h"
 
 using Quendal::GameFramework::AdWrapper;
 using RozovezEver::AdInteligentHelper;
@@ -75,7 +75,8 @@ void AdPolicy::ShowHighestRevInterstitial(const Action& callback, const std::str
         Quendal::AttributionHelper::Instance().TrackAdWatch();
         const Action done = Weak(this, &AdPolicy::OnIntersAdsShowDone);
         if (AdWrapper::Instance().ShowInterstitialAd(false, done, done, {})) {
-            AdInteligentHelper::Instance().TrackingInterstitialLTV(RozovezEver::InterstitialPlacement::Default);
+            AdInteligentHelper::Instance().TrackingInterstitialLTV(
+                RozovezEver::InterstitialPlacement::Default);
             ++countInterstitial;
         }
     }
@@ -102,7 +103,8 @@ void AdPolicy::OnIntersAdsShowDone() {
 }
 
 void AdPolicy::ShowInterstitial(const Action& callback) {
-    AdWrapper::Instance().ShowInterstitialAd(IsCheatActive() || !CanShowInterstitial(), callback, callback, {});
+    AdWrapper::Instance().ShowInterstitialAd(IsCheatActive() || !CanShowInterstitial(), callback, callback,
+                                             {});
 }
 
 void AdPolicy::ShowRewardedVideo(Action rewardCallback,
@@ -112,7 +114,8 @@ void AdPolicy::ShowRewardedVideo(Action rewardCallback,
         if (reward) reward();
         ResetADSCooldown();
     };
-    AdWrapper::Instance().ShowRewardVideo(Weak(this, succeed), std::move(failedCallback), {}, IsCheatActive());
+    AdWrapper::Instance().ShowRewardVideo(Weak(this, succeed), std::move(failedCallback), {},
+                                          IsCheatActive());
     Log::Error("ShowRewardADS");
 }
 

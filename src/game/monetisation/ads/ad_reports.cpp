@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "engine/storage/preferences.h"
-#include "game/framework/analytics/ad_hooks.h"
 #include "game/analytics/attribution/attribution_helper.h"
+#include "game/framework/analytics/ad_hooks.h"
 
 namespace Quendal::GameFramework {
 
@@ -57,9 +57,11 @@ void ReportRewarded(const AdEvent& ad, const std::string& placement) {
         case Kind::Loaded: return Hooks::LogEventRewardAdSucceed(count, placement, ad.adUnit, ad.network);
         case Kind::LoadFailed: return Hooks::LogEventRewardAdFail(count, placement, ad.adUnit, ad.reason);
         case Kind::Displayed: return Hooks::LogEventRewardAdStart(count, placement, ad.adUnit, ad.network);
-        case Kind::DisplayFailed: return Hooks::LogEventRewardAdShowFail(count, placement, ad.adUnit, ad.network);
+        case Kind::DisplayFailed:
+            return Hooks::LogEventRewardAdShowFail(count, placement, ad.adUnit, ad.network);
         case Kind::Clicked: return Hooks::LogEventRewardAdClick(count, placement, ad.adUnit, ad.network);
-        case Kind::RewardReceived: return Hooks::LogEventRewardAdFinish(count, placement, ad.adUnit, ad.network);
+        case Kind::RewardReceived:
+            return Hooks::LogEventRewardAdFinish(count, placement, ad.adUnit, ad.network);
         case Kind::Hidden: return Hooks::LogEventRewardAdSkip(count, placement, ad.adUnit, ad.network);
         default: return;
     }
@@ -77,7 +79,8 @@ void ReportAdEvent(const AdEvent& event, const std::string& rewardedPlacement) {
     if (event.format == AdFormat::Rewarded) ReportRewarded(event, rewardedPlacement);
 
     const bool isRewarded = event.format == AdFormat::Rewarded;
-    if (event.format != AdFormat::Banner && event.kind == (isRewarded ? Kind::RewardReceived : Kind::Hidden)) {
+    if (event.format != AdFormat::Banner &&
+        event.kind == (isRewarded ? Kind::RewardReceived : Kind::Hidden)) {
         AttributionHelper::Instance().TrackAdCompleted();
         if (isRewarded) AttributionHelper::Instance().TrackRWCompleted();
     }

@@ -43,7 +43,8 @@ bool OfferGates::CanShowNoAdsSpecialOffer(bool force) const {
         TimerHandler::Instance()->GetNoADsSpecialOfferTimer() <= 0) {
         return false;
     }
-    return force || IsFirstAdLevel() || ads.countInterstitial >= _showNoAdsOfferCount + OFFER_PER_INTERSTITIAL;
+    return force || IsFirstAdLevel() ||
+           ads.countInterstitial >= _showNoAdsOfferCount + OFFER_PER_INTERSTITIAL;
 }
 
 void OfferGates::CheckShowNoAdsSpecialOffer() {
@@ -55,7 +56,8 @@ void OfferGates::CheckShowNoAdsSpecialOffer() {
 }
 
 void OfferGates::ShowPopupNoAdsOffer() {
-    if (!UIPopup::IsInQueue(UINameConstants::NoAdsOffer)) UIPopup::ShowByName(UINameConstants::NoAdsOffer, true);
+    if (!UIPopup::IsInQueue(UINameConstants::NoAdsOffer))
+        UIPopup::ShowByName(UINameConstants::NoAdsOffer, true);
 }
 
 void OfferGates::ShowSpecialAdsOffer() {

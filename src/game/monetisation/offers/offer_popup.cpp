@@ -18,9 +18,10 @@ void OfferPopup::OnEnable() {
     ShowTimeLeft(isNoAds ? clock.GetNoADsSpecialOfferTimer() : clock.GetSpecialOfferTimer());
     ListenWhileEnabled(isNoAds ? clock.noAdsSpecialOfferTickerAction : clock.specialOfferTickerAction,
                        &OfferPopup::ShowTimeLeft);
-    ListenWhileEnabled(IAPHelper::Instance()->PurchasedEventForTracking, [this](const CompletedPurchase& purchase) {
-        if (Sells(purchase.ProductName())) ClosePopup(false);
-    });
+    ListenWhileEnabled(IAPHelper::Instance()->PurchasedEventForTracking,
+                       [this](const CompletedPurchase& purchase) {
+                           if (Sells(purchase.ProductName())) ClosePopup(false);
+                       });
 }
 
 void OfferPopup::ClosePopup(bool needWait) {

@@ -6,12 +6,12 @@
 
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
+#include "game/analytics/events/analytics.h"
 #include "game/flow/game_master.h"
 #include "game/monetisation/day_number.h"
 #include "game/monetisation/offers/offer_gates.h"
 #include "game/monetisation/packages/packages_handler.h"
 #include "game/monetisation/packages/product_names.h"
-#include "game/analytics/events/analytics.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ void SpecialOfferHandler::CheckFlow() {
 
 bool SpecialOfferHandler::SpecialOfferConditionReady() const {
     const auto& lastLoss = RozovezEver::Analytics::lastMatchTrackParam();
-    return IsOfferTimerReady(TIME_SHOW_SPECIAL) && lastLoss && lastLoss->type == RozovezEver::ContinueGameType::GIVE_UP;
+    return IsOfferTimerReady(TIME_SHOW_SPECIAL) && lastLoss &&
+           lastLoss->type == RozovezEver::ContinueGameType::GIVE_UP;
 }
 
 void SpecialOfferHandler::ShowOfferWithSession() {

@@ -114,5 +114,6 @@ void TopOffersHandler::TriggerNewDay() {
 }
 
 bool TopOffersHandler::CanShowDailyOffer() const {
-    return Preferences::GetInt(PURCHASED_DAILY_KEY, 1) == 0 && !IsIn(Flow::Beginner, Flow::Beginner_AfterDay7);
+    return Preferences::GetInt(PURCHASED_DAILY_KEY, 1) == 0 &&
+           !IsIn(Flow::Beginner, Flow::Beginner_AfterDay7);
 }

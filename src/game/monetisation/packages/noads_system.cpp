@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/core/json.h"
+#include "game/analytics/history/tracking_history_helper.h"
 #include "game/flow/game_master.h"
 #include "game/framework/config/json_helper.h"
 #include "game/monetisation/offers/offer_gates.h"
-#include "game/analytics/history/tracking_history_helper.h"
 
 void from_json(const nlohmann::json& in, NoadsConfig& config) {
     ReadField(in, "IsCondition", config.IsCondition);

@@ -41,8 +41,7 @@ Task<> PackagesHandler::Load() {
     const std::string priority =
         RemoteServicesManager::Instance().GetStringValueRemoteConfig("WeeklyOfferPriority", "1_2_3");
     _weeklyIndexs.clear();
-    for (const std::string_view entry : Split(priority, '_'))
-        _weeklyIndexs.push_back(ParseInteger(entry));
+    for (const std::string_view entry : Split(priority, '_')) _weeklyIndexs.push_back(ParseInteger(entry));
     _offerID = GetOfferID();
 }
 

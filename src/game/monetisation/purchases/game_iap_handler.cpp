@@ -1,11 +1,11 @@
 #include "game/monetisation/purchases/game_iap_handler.h"
 
 #include "engine/core/log.h"
+#include "game/analytics/events/analytics.h"
 #include "game/flow/game_master.h"
 #include "game/monetisation/ads/ad_policy.h"
 #include "game/monetisation/packages/noads_system.h"
 #include "game/monetisation/purchases/purchase_tracking.h"
-#include "game/analytics/events/analytics.h"
 
 namespace RozovezEver {
 
@@ -16,29 +16,29 @@ void GameIAPHandler::PurchaseComplete(const StoreProduct& product) {
     Log::Debug("IAP ---------- Purchased Completed Product: {}", name);
     if (name == REMOVE_ADS || name == tiers.REMOVE_ADS_NEW()) {
         Log::Debug("IAP ---------- Turn Off Ads");
-Analytics::LogFunnelPurchaseNoAds();
+        Analytics::LogFunnelPurchaseNoAds();
         GameMaster::Instance()->Ads().TurnOffAds();
     } else if (name == DOUBLE_PACK || name == tiers.DOUBLE_PACK_NEW() || name == NO_ADS_BUNDLE) {
         Log::Debug("IAP ---------- Turn Off Ads Bundle");
-Analytics::LogFunnelPurchaseNoAdsOffer();
+        Analytics::LogFunnelPurchaseNoAdsOffer();
         GameMaster::Instance()->Ads().TurnOffAds();
     }
 }
 
 void GameIAPHandler::PurchaseFailed(const StoreProduct& product, const std::string& error) {
     Log::Debug("IAP ---------- Purchased Failed Product: {} with error: {}", product.name, error);
-Analytics::LogEventPurchaseIAPFailed(product.id, error);
+    Analytics::LogEventPurchaseIAPFailed(product.id, error);
 }
 
 void GameIAPHandler::RestoreCompleted() {
     Log::Debug("IAP ---------- Restore Completed");
-Analytics::LogEventRestoreIAPSuccess();
+    Analytics::LogEventRestoreIAPSuccess();
     GameMaster::Instance()->Purchases().OnRestoreCompleted.Raise(true);
 }
 
 void GameIAPHandler::RestoreFailed() {
     Log::Debug("IAP ---------- Restore Failed");
-Analytics::LogEventRestoreIAPFailed();
+    Analytics::LogEventRestoreIAPFailed();
     GameMaster::Instance()->Purchases().OnRestoreCompleted.Raise(false);
 }
 

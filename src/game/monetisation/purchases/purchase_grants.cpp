@@ -4,9 +4,9 @@
 
 #include "engine/core/json.h"
 #include "engine/storage/save_store.h"
+#include "game/analytics/events/analytics.h"
 #include "game/flow/game_master.h"
 #include "game/monetisation/packages/packages_handler.h"
-#include "game/analytics/events/analytics.h"
 
 namespace {
 

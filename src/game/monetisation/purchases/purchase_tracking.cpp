@@ -1,10 +1,10 @@
 #include "game/monetisation/purchases/purchase_tracking.h"
 
+#include "game/analytics/attribution/attribution_helper.h"
+#include "game/analytics/events/analytics.h"
+#include "game/analytics/events/cc_analytics.h"
 #include "game/flow/game_master.h"
 #include "game/monetisation/offers/special_offer_handler.h"
-#include "game/analytics/events/analytics.h"
-#include "game/analytics/attribution/attribution_helper.h"
-#include "game/analytics/events/cc_analytics.h"
 
 using Quendal::GameFramework::CompletedPurchase;
 using Quendal::GameFramework::IAPHelper;
@@ -27,6 +27,9 @@ void PurchaseTracking::OnPurchaseProductCompleted(const CompletedPurchase& purch
 
 void PurchaseTracking::OnPurchasePaid(const CompletedPurchase& purchase) {
     const StoreTransaction& paid = purchase.transaction;
-    Quendal::AttributionHelper::Instance().TrackPurchaseEvent(android_IAP_ID, purchase.price, purchase.currency, paid.id, paid.product.id, paid.purchaseToken, paid.receipt);
-    RozovezEver::Analytics::LogEventPurchaseIAPSuccess(paid.product.id, purchase.currency, purchase.price, paid.id);
+    Quendal::AttributionHelper::Instance().TrackPurchaseEvent(android_IAP_ID, purchase.price,
+                                                              purchase.currency, paid.id, paid.product.id,
+                                                              paid.purchaseToken, paid.receipt);
+    RozovezEver::Analytics::LogEventPurchaseIAPSuccess(paid.product.id, purchase.currency, purchase.price,
+                                                       paid.id);
 }

@@ -9,7 +9,8 @@ namespace Cellvane {
 
 void CoinPackage::OnEnable() {
     IAPButton::OnEnable();
-    if (coinAmount) coinAmount->SetText(std::to_string(PackagesHandler::Instance()->GetCoinAmount(packageName)));
+    if (coinAmount)
+        coinAmount->SetText(std::to_string(PackagesHandler::Instance()->GetCoinAmount(packageName)));
 }
 
 void BundlePackage::OnEnable() {

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/ui/ui_popup.h"
+#include "game/analytics/events/analytics.h"
 #include "game/flow/game_master.h"
 #include "game/framework/sound/sound_helper.h"
 #include "game/framework/ui/ui_popup_base.h"
@@ -17,7 +18,6 @@
 #include "game/monetisation/packages/product_names.h"
 #include "game/monetisation/purchases/purchase_tracking.h"
 #include "game/monetisation/shop/product_buttons.h"
-#include "game/analytics/events/analytics.h"
 
 using namespace ProductNames;
 using Quendal::GameFramework::CompletedPurchase;
@@ -66,7 +66,8 @@ void ShopView::OnEnable() {
 
 void ShopView::Start() {
     const GameMaster& master = *GameMaster::Instance();
-    Listen(IAPHelper::Instance()->PurchaseCompletedEvent, [this](const CompletedPurchase&) { _needReload = true; });
+    Listen(IAPHelper::Instance()->PurchaseCompletedEvent,
+           [this](const CompletedPurchase&) { _needReload = true; });
     Listen(master.Purchases().OnRestoreCompleted, &ShopView::RestoreCompleted);
     Listen(master.Ads().onAdsTurnedOff, &ShopView::DisableRemoveAdsPacks);
 }
@@ -138,8 +139,8 @@ Task<> ShopView::ShowItem(Handle<SceneObject> item) {
     const Activity activity;
     item->SetParent(&scrollRect->content->Object());
     if (auto* button = item->Get<IAPButton>()) {
-        button->purchasedAction =
-            Weak(this, IsNoAdsPackage(button->packageName) ? &ShopView::OnPurchaseNoAds : &ShopView::OnPurchaseIAP);
+        button->purchasedAction = Weak(this, IsNoAdsPackage(button->packageName) ? &ShopView::OnPurchaseNoAds
+                                                                                 : &ShopView::OnPurchaseIAP);
     }
     item->SetActive(true);
     if (isPopup) co_await Delay(DELAY_ANIM);

@@ -14,12 +14,14 @@
 #include "engine/ui/widgets/carousel.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "game/framework/ui/ui_name_constants.h"
+#include "game/monetisation/offers/special_offer_handler.h"
 #include "game/scenes/home/level_map.h"
 #include "game/scenes/home/settings_popup.h"
 #include "game/scenes/home/top_bar.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/kit/spot.h"
 #include "game/scenes/kit/theme.h"
+#include "game/scenes/shop/shop_screens.h"
 #include "game/screens/home/carousel_event_propagator.h"
 #include "game/screens/home/home_carousel_cell.h"
 #include "game/screens/home/home_menu.h"
@@ -39,6 +41,8 @@ void BuildHomePage(SceneObject& root) {
     map.lockView = root.GetInParent<HomeView>()->lockAction;
     Button& play = Kit::TextButton(root, "Play", At::Bottom(0, 190, 580, 186), Theme::GREEN, "UI_PLAY");
     page.Listen(play.onClick, &HomeMenu::OnPlayButtonPressed);
+    AddRemoveAdsButton(root);
+    page.Listen(map.onRested, [] { SpecialOfferHandler::Instance()->CheckFlow(); });
 }
 
 /// A page from the catalogue, whose lists pass sideways drags on to the carousel.

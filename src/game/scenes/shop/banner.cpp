@@ -32,10 +32,12 @@ private:
 
 void AddTestBanner(RectTransform& strip) {
     LocalAds& ads = PerRun<LocalAds>();
-    Button& banner = Kit::FlatButton(strip, "Banner", At::Top(0, Theme::BANNER_HEIGHT / 2, 960, Theme::TOUCH_TARGET));
+    Button& banner =
+        Kit::FlatButton(strip, "Banner", At::Top(0, Theme::BANNER_HEIGHT / 2, 960, Theme::TOUCH_TARGET));
     Box& plate = Kit::Rounded(*banner.face, At::Fill(6), Theme::TEST_SHEET, 24);
     Kit::Picture(plate, At::Left(80, 0, 88, 88), "ad");
-    Kit::Words(plate, At::Fill(150, 10, 150, 10), Kit::Inked(Theme::BODY_TEXT, Theme::NAVY), "TEST_AD_BANNER");
+    Kit::Words(plate, At::Fill(150, 10, 150, 10), Kit::Inked(Theme::BODY_TEXT, Theme::NAVY),
+               "TEST_AD_BANNER");
     banner.Object().SetActive(ads.IsBannerVisible());
     banner.Listen(ads.onBannerVisible, [&banner](bool visible) { banner.Object().SetActive(visible); });
     banner.Listen(banner.onClick, [&ads] { ads.ClickBanner(); });
@@ -44,7 +46,8 @@ void AddTestBanner(RectTransform& strip) {
 }  // namespace
 
 SceneObject& AddBannerStrip(SceneObject& canvas) {
-    RectTransform& strip = Kit::Node(canvas, {{0, 0}, {1, 0}, {0, 0}, {0, Theme::BANNER_HEIGHT}}, "BannerStrip");
+    RectTransform& strip =
+        Kit::Node(canvas, {{0, 0}, {1, 0}, {0, 0}, {0, Theme::BANNER_HEIGHT}}, "BannerStrip");
     strip.Object().SetActive(false);
     strip.raycastTarget = true;
     strip.Object().Add<Box>().color = Theme::Darker(Theme::NAVY, 0.5f);

@@ -40,7 +40,8 @@ void AddPrice(Kit::Parent parent, const Spot& spot, std::string product) {
 
 /// A large picture, a line about it, the contents and the price.
 template <class Package>
-void AddSingleOffer(RectTransform& panel, const std::string& product, const char* sprite, const char* textKey) {
+void AddSingleOffer(RectTransform& panel, const std::string& product, const char* sprite,
+                    const char* textKey) {
     Kit::Rays(panel, At::Top(0, 400, 520, 520), Theme::GOLD.WithAlpha(0.6f));
     Kit::Picture(panel, At::Top(0, 400, 380, 320), sprite);
     Kit::Words(panel, At::Top(0, 680, 740, 130), Kit::Inked(46).Wrapped(), textKey);
@@ -51,13 +52,15 @@ void AddSingleOffer(RectTransform& panel, const std::string& product, const char
 }  // namespace
 
 void BuildNoAdsOfferPopup(SceneObject& root) {
-    RectTransform& panel = OfferFrame(root, Offer::NoAds, "SHOP_DOUBLE_PACK", SINGLE_OFFER_HEIGHT, Theme::PURPLE);
+    RectTransform& panel =
+        OfferFrame(root, Offer::NoAds, "SHOP_DOUBLE_PACK", SINGLE_OFFER_HEIGHT, Theme::PURPLE);
     const std::string product = NoadsSystem::Instance()->ChangePackageName(ProductNames::DOUBLE_PACK, false);
     AddSingleOffer<Cellvane::NoAdsPackage>(panel, product, "no_ads", "OFFER_NO_ADS_TEXT");
 }
 
 void BuildSpecialOfferPopup(SceneObject& root) {
-    RectTransform& panel = OfferFrame(root, Offer::Special, "OFFER_SPECIAL", SINGLE_OFFER_HEIGHT, Theme::ORANGE);
+    RectTransform& panel =
+        OfferFrame(root, Offer::Special, "OFFER_SPECIAL", SINGLE_OFFER_HEIGHT, Theme::ORANGE);
     AddSingleOffer<StandaloneIAPButton>(panel, fmt::format("{}1", ProductNames::SPECIAL_OFFER), "bundle_3",
                                         "OFFER_SPECIAL_TEXT");
 }

@@ -49,7 +49,8 @@ Amounts Contents(Kit::Parent parent, const Spot& spot, const char* sprite, bool 
 void PriceButton(Kit::Parent parent, const Spot& spot, Cellvane::IAPButton& product) {
     Button& button = Kit::BlankButton(parent, product.packageName, spot, Theme::GREEN);
     const float height = spot.offsetMax.y - spot.offsetMin.y;
-    product.moneyPrice = Kit::Text(*button.face, At::Fill(24, 8, 24, 8), Kit::Outlined(height * 0.5f, Theme::GREEN));
+    product.moneyPrice =
+        Kit::Text(*button.face, At::Fill(24, 8, 24, 8), Kit::Outlined(height * 0.5f, Theme::GREEN));
     product.Listen(button.onClick, &Cellvane::IAPButton::OnButtonPressed);
 }
 

@@ -52,7 +52,8 @@ constexpr std::array<CoinCard, 6> COIN_PACKS = {{
 }};
 
 SceneObject& AddItem(ShopView& shop, const char* name, float height) {
-    SceneObject& item = Kit::Node(shop, At::Center(0, 0, CARD_WIDTH, height + 2 * CARD_MARGIN), name).Object();
+    SceneObject& item =
+        Kit::Node(shop, At::Center(0, 0, CARD_WIDTH, height + 2 * CARD_MARGIN), name).Object();
     item.SetActive(false);
     shop.itemLists.emplace_back(item);
     return item;
@@ -85,8 +86,8 @@ void AddBundle(ShopView& shop, const BundleCard& bundle) {
     package.amounts = amounts.boosters;
 
     RectTransform& foot = Kit::Node(card, At::Bottom(0, FOOT / 2, CARD_WIDTH, FOOT));
-    Kit::Words(foot, At::Fill(44, 20, PRICE.x + 50, 20), Kit::Outlined(62, bundle.color).Aligned(TextAlign::Left),
-               bundle.titleKey);
+    Kit::Words(foot, At::Fill(44, 20, PRICE.x + 50, 20),
+               Kit::Outlined(62, bundle.color).Aligned(TextAlign::Left), bundle.titleKey);
     ProductCards::PriceButton(foot, PriceAtRight(), package);
     ProductCards::Tag(card, bundle.tagKey);
 }

@@ -1,21 +1,27 @@
 #include "game/scenes/shop/shop_screens.h"
 
+#include "engine/scene/asset_catalog.h"
 #include "engine/ui/widgets/layout_group.h"
 #include "game/flow/game_master.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/ui/ui_name_constants.h"
 #include "game/monetisation/purchases/purchase_tracking.h"
+#include "game/monetisation/shop/m_button_remove_ads.h"
 #include "game/monetisation/shop/shop_view.h"
+#include "game/scenes/home/top_bar.h"
 #include "game/scenes/kit/kit.h"
 #include "game/scenes/shop/offer_popups.h"
 #include "game/scenes/shop/shop_items.h"
+#include "game/screens/home/base_home_menu.h"
+#include "game/screens/home/coin_bar.h"
 
 using Cellvane::ShopView;
 
 namespace {
 
 void AddRestoreButton(Kit::Parent parent, ShopView& shop) {
-    Button& restore = Kit::FlatButton(parent, ShopView::RESTORE_KEY, At::Bottom(0, Theme::TOUCH_TARGET / 2, 560, 84));
+    Button& restore =
+        Kit::FlatButton(parent, ShopView::RESTORE_KEY, At::Bottom(0, Theme::TOUCH_TARGET / 2, 560, 84));
     Label& caption = Kit::Words(Kit::Pill(*restore.face, At::Fill()), At::Fill(30, 6, 30, 6),
                                 Kit::Inked(Theme::SMALL_TEXT, Theme::WHITE), "SHOP_RESTORE");
     shop.Listen(restore.onClick, &ShopView::OnRestoreButtonPressed);
@@ -44,22 +50,34 @@ void BuildShopPopup(SceneObject& root) {
     RectTransform& safe = Kit::SafeArea(root);
     ShopView& shop = AddShop(root, Kit::Node(safe, At::Fill(0, HEAD, 0, 0)), true);
 
-    Kit::Words(safe, At::Top(0, Theme::TOP_BAR, 280, 130), Kit::Outlined(96), "SHOP_TITLE");
+    // The counter's own way to the shop has no use here.
+    BuildCoinBar(safe, false).Object().FindDescendant("AddCoins")->SetActive(false);
+    Kit::Words(safe, At::Top(100, Theme::TOP_BAR, 360, 130), Kit::Outlined(96), "SHOP_TITLE");
     Button& close =
         Kit::IconButton(safe, "Close", At::TopRight(110, Theme::TOP_BAR, 120, 120), Theme::RED, "icon_close");
     shop.Listen(close.onClick, &ShopView::Hide);
     Kit::PressOnBack(root, close);
 }
 
+void BuildShopPage(SceneObject& root) {
+    Kit::Place(root);
+    root.Add<ShopMenu>();
+    AddShop(root, root, false);
+}
+
 }  // namespace
 
 void RegisterShopScreens() {
+    AssetCatalog::Current().AddTemplate("ShopPage", BuildShopPage);
     UIPopup::Register(UINameConstants::Shop, BuildShopPopup);
     UIPopup::Register(UINameConstants::NoAdsOffer, BuildNoAdsOfferPopup);
     UIPopup::Register(UINameConstants::SpecialOfferPopup, BuildSpecialOfferPopup);
     UIPopup::Register(UINameConstants::ExtraOffer, BuildExtraOfferPopup);
 }
 
-void BuildShopPage(SceneObject& page) {
-    AddShop(page, page, false);
+void AddRemoveAdsButton(SceneObject& page) {
+    Button& button = Kit::BlankButton(page, "RemoveAds", At::TopRight(110, 110, 140, 140), Theme::CREAM);
+    Kit::Picture(*button.face, At::Square(108), "no_ads");
+    button.Object().Add<MButtonRemoveAds>().Listen(button.onClick,
+                                                   &MButtonRemoveAds::OnRemoveAdsButtonPressed);
 }

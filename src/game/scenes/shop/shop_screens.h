@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene_object.h"
 
-/// Adds the templates of the shop popup and of the three offer popups.
+/// Adds the templates of the shop, as a popup and as the home page "ShopPage", and of the three offer popups.
 void RegisterShopScreens();
 
-/// Fills `page`, a rectangle that no bar covers, with the full shop.
-void BuildShopPage(SceneObject& page);
+/// Adds the button that buys the removal of ads to the top right corner of `page`.
+void AddRemoveAdsButton(SceneObject& page);

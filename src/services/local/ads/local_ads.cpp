@@ -25,8 +25,10 @@ struct AdUnit {
 };
 
 /// In the order of AdFormat.
-constexpr std::array<AdUnit, 4> AD_UNITS = {
-    {{"test_banner", 0.0005}, {"test_interstitial", 0.01}, {"test_rewarded", 0.02}, {"test_app_open", 0.006}}};
+constexpr std::array<AdUnit, 4> AD_UNITS = {{{"test_banner", 0.0005},
+                                             {"test_interstitial", 0.01},
+                                             {"test_rewarded", 0.02},
+                                             {"test_app_open", 0.006}}};
 
 ServiceMode Mode() {
     return Use<ServiceSwitches>().Mode(ServiceId::Ads);

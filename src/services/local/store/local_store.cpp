@@ -31,8 +31,8 @@ LocalStore::LocalStore() {
             StoreProduct product{entry.at("name"), entry.at("id")};
             ReadField(entry, "type", product.type);
             const double price = entry.at("price");
-            _prices.emplace(product.name,
-                            StorePrice{fmt::format("{}{:.2f}", symbol, price), price, catalog.at("currency")});
+            _prices.emplace(product.name, StorePrice{fmt::format("{}{:.2f}", symbol, price), price,
+                                                     catalog.at("currency")});
             _products.push_back(std::move(product));
         }
     } catch (const std::exception&) {
@@ -97,9 +97,9 @@ void LocalStore::OnChoice(const StoreProduct& product, TestOverlay::Choice choic
     const ServiceMode mode = Use<ServiceSwitches>().Mode(ServiceId::Store);
     std::string id;
     const bool entered = mode != ServiceMode::Fail && Amend([&](StoreLedger& ledger) {
-        if (choice == Choice::Extra) return ledger.deferred.push_back(product.name);
-        id = ledger.AddPayment(product.name, StaysOwned(product));
-    });
+                             if (choice == Choice::Extra) return ledger.deferred.push_back(product.name);
+                             id = ledger.AddPayment(product.name, StaysOwned(product));
+                         });
     // A store that hangs now has taken the payment, and the game hears of it at its next start.
     if (mode == ServiceMode::Hang) return;
     if (!entered) return onPurchaseFailed.Raise(product, "PaymentDeclined");

@@ -28,9 +28,10 @@ StoreLedger StoreLedger::Load() {
 }
 
 bool StoreLedger::Save() const {
-    return LocalRecord::Save(
-        RECORD_NAME,
-        {{"paymentCount", paymentCount}, {"owned", owned}, {"unfinished", unfinished}, {"deferred", deferred}});
+    return LocalRecord::Save(RECORD_NAME, {{"paymentCount", paymentCount},
+                                           {"owned", owned},
+                                           {"unfinished", unfinished},
+                                           {"deferred", deferred}});
 }
 
 std::string StoreLedger::AddPayment(const std::string& productName, bool staysOwned) {
