@@ -25,9 +25,4 @@ public:
     virtual Entries ReadRange(std::string_view prefix, size_t limit = SIZE_MAX) const = 0;
     /// Writes all of the batch or, answering false, none of it, whenever the process dies.
     [[nodiscard]] virtual bool Write(const Batch& batch) = 0;
-
-protected:
-    /// ReadRange for a store that has its entries in memory.
-    static Entries RangeOf(const std::map<std::string, std::string, std::less<>>& entries,
-                           std::string_view prefix, size_t limit);
 };

@@ -126,7 +126,7 @@ int SqliteStore::LoadIfChanged() const {
     if (result != SQLITE_ROW) return result;
     if (version.Integer() == _loadedVersion) return SQLITE_OK;
 
-    decltype(_records) records;
+    Map records;
     Statement rows(_database.get(), "SELECT key, value FROM records");
     while ((result = rows.Step()) == SQLITE_ROW) records[rows.Bytes(0)] = rows.Bytes(1);
     if (result != SQLITE_DONE) return result;
@@ -139,20 +139,10 @@ int SqliteStore::Execute(const char* sql) const {
     return sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr);
 }
 
-void SqliteStore::CatchUp() const {
+const MapStore::Map& SqliteStore::Contents() const {
     if (const int result = _lock ? SQLITE_OK : LoadIfChanged(); result != SQLITE_OK)
         Log::Error("[Storage] Newer records cannot be read: {}", sqlite3_errstr(result));
-}
-
-std::optional<std::string> SqliteStore::Read(std::string_view key) const {
-    CatchUp();
-    const auto record = _records.find(key);
-    return record == _records.end() ? std::nullopt : std::optional(record->second);
-}
-
-KeyValueStore::Entries SqliteStore::ReadRange(std::string_view prefix, size_t limit) const {
-    CatchUp();
-    return RangeOf(_records, prefix, limit);
+    return _records;
 }
 
 bool SqliteStore::Write(const Batch& batch) {
@@ -169,12 +159,6 @@ bool SqliteStore::Write(const Batch& batch) {
         Execute("ROLLBACK");
         return false;
     }
-    for (const auto& [key, value] : batch) {
-        if (value) {
-            _records[key] = *value;
-        } else {
-            _records.erase(key);
-        }
-    }
+    Apply(batch, _records);
     return true;
 }

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/storage/key_value_store.h"
+#include "hosts/common/map_store.h"
 
 struct sqlite3;
 
 /// A store in an SQLite file. All of it is read when it is opened, and a file that cannot be read is then set
 /// aside under another name.
-class SqliteStore : public KeyValueStore {
+class SqliteStore : public MapStore {
 public:
     enum class Access {
         Exclusive,  ///< one process at a time
@@ -22,8 +22,6 @@ public:
     SqliteStore(const std::filesystem::path& file, Access access, Outlasts outlasts);
     ~SqliteStore() override;
 
-    std::optional<std::string> Read(std::string_view key) const override;
-    Entries ReadRange(std::string_view prefix, size_t limit) const override;
     bool Write(const Batch& batch) override;
 
 private:
@@ -32,7 +30,7 @@ private:
         void operator()(sqlite3* database) const;
     };
 
-    void CatchUp() const;
+    const Map& Contents() const override;
 
     /// These answer with SQLite's result code.
     int Open(const std::filesystem::path& file, Outlasts outlasts);
@@ -41,6 +39,6 @@ private:
 
     std::unique_ptr<FileLock> _lock;
     std::unique_ptr<sqlite3, Close> _database;
-    mutable std::map<std::string, std::string, std::less<>> _records;
+    mutable Map _records;
     mutable int _loadedVersion = -1;
 };

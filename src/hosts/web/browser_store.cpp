@@ -9,19 +9,15 @@
 BrowserStore::BrowserStore(std::string item)
     : _item(std::move(item)), _text(TakeText(StorageRead(_item.c_str()))) {
     try {
-        if (_text) _records = ParseJson(*_text).get<Records>();
+        if (_text) _records = ParseJson(*_text).get<Map>();
     } catch (const std::exception&) {
         _unreadable = true;
     }
 }
 
-std::optional<std::string> BrowserStore::Read(std::string_view key) const {
-    return Find(_records, key);
-}
-
 bool BrowserStore::Write(const Batch& batch) {
     if (_unreadable && !SetAside()) return false;
-    Records records = _records;
+    Map records = _records;
     Apply(batch, records);
     std::string text = DumpJson(records);
     if (!StorageReplace(_item.c_str(), _text ? _text->c_str() : nullptr, text.c_str())) return false;
