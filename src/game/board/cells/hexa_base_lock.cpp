@@ -1,0 +1,43 @@
+#include "game/board/cells/hexa_base_lock.h"
+
+#include "engine/animation/particle_system.h"
+#include "game/board/chain/merge_chain.h"
+#include "game/board/play/hexa_event_controller.h"
+#include "game/board/stacks/hexa_stack.h"
+#include "game/flow/game_master.h"
+#include "SOUND_H"
+
+void HexaBaseLock::Awake() {
+    HexaBaseTile::Awake();
+    Listen(HexaEventController::onGainScoreEvent(), &HexaBaseLock::CheckAndUnlockScore);
+}
+
+void HexaBaseLock::Init(const HexaBaseData& newData) {
+    SetData(newData);
+    SetLabel(std::to_string(data.C));
+    if (!HasTileStack()) return;
+    CanvasHeightUpdate(Stack()->StackHeight());
+    Listen(Stack()->onStackHeightChange, &HexaBaseTile::CanvasHeightUpdate);
+}
+
+void HexaBaseLock::Reload(const HexaBaseData& oldData) {
+    Init(oldData);
+    GameMaster* master = GameMaster::Instance();
+    if (!master) return;
+    if (const auto& saved = master->GetUserProfile().CurrentLevelProgress()) CheckAndUnlockScore(saved->maxScore);
+}
+
+void HexaBaseLock::CheckAndUnlockScore(int score) {
+    if (!_isUnlocked && score >= data.C) UnlockTileBase();
+}
+
+void HexaBaseLock::UnlockTileBase() {
+    _isUnlocked = true;
+    SetLabel("");
+    if (lockIcon) lockIcon->SetActive(false);
+    Dissolve();
+    HAPTIC(Light);
+    SFX("unlock_hexa");
+    if (unlockParticle) unlockParticle->Play();
+    MergeChain::InteruptCheckChainNext();
+}

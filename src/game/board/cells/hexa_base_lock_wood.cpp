@@ -1,0 +1,45 @@
+#include "game/board/cells/hexa_base_lock_wood.h"
+
+#include <algorithm>
+
+#include "engine/animation/particle_system.h"
+#include "game/board/chain/merge_chain.h"
+#include "game/board/play/hexa_game_manager.h"
+#include "game/board/stacks/hexa_stack.h"
+#include "SOUND_H"
+
+void HexaBaseLockWood::Awake() {
+    HexaBaseTile::Awake();
+    Listen(HexaStack::onHexaStackClear(), &HexaBaseLockWood::CheckAndUnlockBase);
+}
+
+void HexaBaseLockWood::Init(const HexaBaseData& newData) {
+    SetData(newData);
+    data.C = std::max(data.C, static_cast<int>(lockPieces.size()));
+}
+
+void HexaBaseLockWood::Reload(const HexaBaseData& oldData) {
+    SetData(oldData);
+    ShowPieces();
+    if (IsActive()) UnlockTileBase();
+}
+
+void HexaBaseLockWood::CheckAndUnlockBase(HexaBaseTile* destroyedBaseTile) {
+    if (IsActive() || (destroyedBaseTile && !IsNeighbour(destroyedBaseTile))) return;
+    --data.C;
+    ShowPieces();
+    if (smokeParticle) smokeParticle->Play();
+    HAPTIC(Light);
+    SFX(HitSound());
+    if (IsActive()) UnlockTileBase();
+}
+
+void HexaBaseLockWood::UnlockTileBase() {
+    if (HexaGameManager* manager = HexaGameManager::Instance()) manager->GainScore(Goal(), 1);
+    MergeChain::InteruptCheckChainNext();
+}
+
+void HexaBaseLockWood::ShowPieces() {
+    int index = 0;
+    for (const auto& piece : lockPieces) piece->SetActive(index++ < data.C);
+}
