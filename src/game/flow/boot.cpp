@@ -12,6 +12,10 @@
 #include "engine/ui/ui_panel.h"
 #include "game/analytics/attribution/attribution_helper.h"
 #include "game/analytics/history/tracking_history_helper.h"
+#include "game/board/boosters/boosters_config.h"
+#include "game/board/cells/hexa_base_tile.h"
+#include "game/board/chain/merge_chain.h"
+#include "game/board/stacks/hexa_tile.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
@@ -131,6 +135,7 @@ Task<> Boot::OnDoneLoadingDependencies() {
     AnalyticsHelper::LogEventLoadDependencyFinish();
     InitRemoteConfig();
     InitLocalization();
+    InitBoostersConfig();
     InitPackageHandlerConfig();
     master.CheckAutoQuality();
     master.Ads().LoadingAdData();
@@ -164,6 +169,9 @@ void Boot::InitRemoteConfig() {
     master.Ads().SetAOAShowDay(remote.GetIntValueRemoteConfig("AOAShowDay", 0));
     master.Ads().SetADSCooldown(remote.GetFloatValueRemoteConfig("ADSCooldown", 0));
     RozovezEver::AdInteligentHelper::Instance().Init();
+    MergeChain::DelayUntilCheck() = remote.GetFloatValueRemoteConfig("DelayUntilMatch", 0.07f);
+    HexaBaseTile::TileChainDelay() = remote.GetFloatValueRemoteConfig("TileChainDelay", 0);
+    HexaTile::TileMoveDelay() = remote.GetFloatValueRemoteConfig("TileMoveDelay", 0.5f);
 }
 
 void Boot::InitPackageHandlerConfig() {
@@ -172,6 +180,10 @@ void Boot::InitPackageHandlerConfig() {
 
 void Boot::InitLocalization() {
     if (Localization* localization = Localization::Instance()) localization->Init();
+}
+
+void Boot::InitBoostersConfig() {
+    if (BoostersConfig* table = BoostersConfig::Instance()) Spawn(table->Initialize());
 }
 
 void Boot::OnAttributionIDReturn(std::string id) {

@@ -35,6 +35,7 @@ private:
     void InitRemoteConfig();
     void InitLocalization();
     void InitPackageHandlerConfig();
+    void InitBoostersConfig();
 
     Handle<LoadingView> _loadingView;
     int _tasksDoneCount = 0;

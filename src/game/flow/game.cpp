@@ -8,6 +8,8 @@
 #include "engine/core/waits.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_panel.h"
+#include "game/board/play/hexa_game_manager.h"
+#include "game/board/stacks/object_pool.h"
 #include "game/flow/game_master.h"
 #include "game/flow/level/base_level.h"
 #include "game/flow/profile/levels_collection.h"
@@ -86,6 +88,7 @@ void Game::PreloadLevel() {
 Task<> Game::LoadHomeView() {
     HideGameView(false);
     HideResultView();
+    if (ObjectPool* pool = ObjectPool::Instance()) pool->ClearTilePool();
     co_await Delay(VIEW_CHANGE_DELAY);
     co_await ShowHomeView();
 }
@@ -108,16 +111,19 @@ Task<> Game::LoadLevelScene() {
     }
     if (GameQualityOptions* quality = GameQualityOptions::Instance()) quality->ApplyDownScaleQuality(false);
     GuiViewHelper::HideGeneralGUI(UINameConstants::LoadingView, false, false);
+    if (HexaGameManager* manager = HexaGameManager::Instance()) co_await manager->Init();
 }
 
 void Game::EndLevel(bool isWin) {
     if (!IsRunning()) return;
     _isWin = isWin;
     SetState(State::END_LEVEL);
-    if (isWin) WinProcesses();
+    if (isWin) return WinProcesses();
+    if (HexaGameManager* manager = HexaGameManager::Instance()) manager->LoseGame();
 }
 
 void Game::WinProcesses() {
+    if (HexaGameManager* manager = HexaGameManager::Instance()) manager->WinGame();
     GameMaster& master = *GameMaster::Instance();
     master.FinishLevel(master.CurrentLevel() + 1);
     master.IncreaseLevel();

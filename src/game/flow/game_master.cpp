@@ -19,6 +19,7 @@
 #include "game/analytics/attribution/attribution_helper.h"
 #include "game/analytics/events/analytics.h"
 #include "game/board/boosters/booster_type.h"
+#include "game/board/boosters/boosters_config.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_const.h"
 #include "game/flow/profile/profile_data.h"
@@ -103,7 +104,22 @@ void GameMaster::TrackFirstOpen() {
     AnalyticsHelper::SetFirstOpenTimestamp(firstOpen);
 }
 
-void GameMaster::CheckNewUser() {}
+void GameMaster::CheckNewUser() {
+    Spawn(GrantStartingGoods());
+}
+
+Task<> GameMaster::GrantStartingGoods() {
+    const Handle<BoostersConfig> table = BoostersConfig::Instance();
+    co_await WaitUntil([&] { return !table || table->IsInitialized(); });
+    if (!table || _userProfile.IsOldUser()) co_return;
+    _userProfile.SetIsOldUser(true);
+    for (int kind = 0; kind < static_cast<int>(Cellvane::BoosterType::Count); ++kind) {
+        const BoosterConfig* row = table->GetConfig(kind);
+        _userProfile.GetBoosterData(kind).amount = row ? row->DefaultValue : 0;
+    }
+    _userProfile.SetInGameCurrency(GameConst::INGAMECURRENCY_START_NUM);
+    SaveUserProfile();
+}
 
 void GameMaster::IncreaseLevel() {
     if (CurrentLevel() < maxLevel) {

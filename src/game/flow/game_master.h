@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/task.h"
 #include "engine/scene/scene_object.h"
 #include "game/analytics/attribution/attribution_event_info.h"
 #include "game/flow/profile/user_profile.h"
@@ -138,6 +139,8 @@ public:
     Handle<DeveloperMode> developer;
 
 private:
+    Task<> GrantStartingGoods();
+
     void LogLevelFinish(int levelNumber);
     void LandCoins();
 

@@ -5,6 +5,7 @@
 #include "game/framework/ui/request_att.h"
 #include "game/scenes/home/home_screens.h"
 #include "game/scenes/interface.h"
+#include "game/scenes/play/play_scene.h"
 #include "game/scenes/presentation.h"
 #include "game/scenes/shop/shop_screens.h"
 #include "game/scenes/startup_scene.h"
@@ -16,6 +17,7 @@ void StartApplication() {
     RegisterPictures();
     RegisterCommonScreens();
     RegisterShopScreens();
+    RegisterPlayScene();
     RegisterHomeScreens();
 
     world.RegisterScene("First", [] { SceneObject::Create("RequestATT").Add<RequestATT>(); });

@@ -6,6 +6,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/install_settings.h"
+#include "game/board/boosters/boosters_config.h"
 #include "game/flow/boot.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game.h"
@@ -75,6 +76,7 @@ void AddFramework(SceneObject& object) {
 
 void AddGameMaster(SceneObject& object) {
     object.Add<HeartSystem>();
+    object.Add<BoostersConfig>();
     auto& master = object.Add<GameMaster>();
     master.developer = object.Add<DeveloperMode>();
     master.network = object.Add<NetworkCheck>();

@@ -40,6 +40,7 @@ GameState GameState::Read() {
     }
     if (const HeartSystem* hearts = HeartSystem::Instance()) seen.hearts = hearts->CurrentHeart();
     seen.overlay = TestOverlay::Current().ShownKind();
+    seen.board = BoardProbe::Look();
     return seen;
 }
 
@@ -49,16 +50,9 @@ bool GameState::HasControl(std::string_view name) const {
 }
 
 void to_json(json& out, const GameState& state) {
-    out = {{"state", state.state},
-           {"level", state.level},
-           {"coins", state.coins},
-           {"hearts", state.hearts},
-           {"boosters", state.boosters},
-           {"views", state.views},
-           {"popups", state.popups},
-           {"overlay", state.overlay},
-           {"controls", json::array()},
-           {"labels", state.labels},
-           {"board", nullptr}};
+    out = {{"state", state.state},   {"level", state.level},       {"coins", state.coins},
+           {"hearts", state.hearts}, {"boosters", state.boosters}, {"views", state.views},
+           {"popups", state.popups}, {"overlay", state.overlay},   {"controls", json::array()},
+           {"labels", state.labels}, {"board", state.board}};
     for (const CanvasProbe::Control& control : state.controls) out["controls"].push_back(ToJson(control));
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "hosts/headless/board_probe.h"
 #include "hosts/headless/canvas_probe.h"
 
 /// The game as it is at one moment, seen from outside.
@@ -26,6 +27,8 @@ struct GameState : CanvasProbe::Sight {
     std::array<int, 3> boosters{};
     /// "ad", "purchase", "signin" or "review" while a local service covers the game.
     std::optional<std::string> overlay;
+    /// Absent outside a level.
+    std::optional<BoardProbe::Board> board;
 };
 
 void to_json(nlohmann::json& out, const GameState& state);

@@ -9,6 +9,7 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/world.h"
 #include "engine/storage/install_settings.h"
+#include "game/board/tray/hexa_stack_randomizer.h"
 #include "game/flow/game.h"
 #include "game/scenes/application.h"
 #include "hosts/headless/canvas_probe.h"
@@ -82,6 +83,24 @@ void Harness::Tap(std::string_view name) {
     Input::Current().CancelPointer();
     Press(CanvasProbe::Reach(name));
     Release();
+}
+
+void Harness::Drop(int slot, Vec2Int cell) {
+    if (runtime->IsPaused()) throw DriveError("the game is paused");
+    Input::Current().CancelPointer();
+    while (!BoardProbe::ReachSlot(slot) && !runtime->IsPaused()) Frames();
+    const std::optional<Vec2> from = BoardProbe::ReachSlot(slot);
+    const std::optional<BoardProbe::Board> board = BoardProbe::Look();
+    if (!from || !board) throw DriveError("no level is being played");
+    const Vec2 to = board->At(cell).at;
+    Press(*from);
+    Move(to);
+    Release();
+}
+
+void Harness::SetTray(const std::vector<std::string>& stacks) {
+    if (!BoardProbe::Look()) throw DriveError("no level is being played");
+    HexaStackRandomizer::Instance()->SpawnNewStacksWithStrings(stacks, true);
 }
 
 const DrawList& Harness::Paint() {

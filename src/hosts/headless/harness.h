@@ -41,6 +41,12 @@ public:
     /// Scrolls the topmost visible control of that name into view, and presses and releases on it.
     void Tap(std::string_view name);
 
+    /// Drags the offered stack of a slot onto a cell, which may refuse it. Waits for a stack that is sliding
+    /// in.
+    void Drop(int slot, Vec2Int cell);
+    /// Replaces the offered stacks: a colour string for each slot.
+    void SetTray(const std::vector<std::string>& stacks);
+
     void Pause() { runtime->Pause(); }
     void Resume() { runtime->Resume(); }
 

@@ -10,7 +10,7 @@
 #include "game/board/input/hexa_tile_move_controller.h"
 #include "game/board/stacks/hexa_stack.h"
 #include "game/flow/game_master.h"
-#include "SOUND_H"
+#include "game/framework/sound/sound_helper.h"
 
 using Cellvane::BoosterType;
 
@@ -53,7 +53,8 @@ void BoosterModes::UseHammer(HexaBaseTile& cell, HexaStack* stack) {
         ++cell.blowsUnderWay;
     }
     hammer->SetActive(false);
-    hammer->SetPosition(cell.Object().Position() + VEC3_UP * (cell.HasTileStack() ? cell.Stack()->StackHeight() : 0));
+    hammer->SetPosition(cell.Object().Position() +
+                        VEC3_UP * (cell.HasTileStack() ? cell.Stack()->StackHeight() : 0));
     hammer->SetActive(true);
     FinishedUsingBooster();
 }
@@ -62,8 +63,8 @@ void BoosterModes::OnAnimEventHammerDown() {
     const Handle<HexaBaseTile> cell = std::exchange(_hammerTargetBase, nullptr);
     const Handle<HexaStack> stack = std::exchange(_hammerStack, nullptr);
     if (!cell) return;
-    SFX("HammerDown");
-    HAPTIC(Heavy);
+    SoundHelper::Instance().PlaySfx("HammerDown");
+    SoundHelper::Instance().TriggerHaptic(HapticType::Heavy);
     cell->ShakeAdjancedBases();
     if (stack) {
         stack->RemoveAllTiles();
@@ -77,7 +78,8 @@ void BoosterModes::OnAnimEventHammerDown() {
 void BoosterModes::BounceCamera() {
     Camera& camera = *Camera::Main();
     const auto zoom = [&camera](float from, float to, float seconds) {
-        return Tweens::Value(&camera, from, to, seconds, [&camera](float size) { camera.orthographicSize = size; });
+        return Tweens::Value(&camera, from, to, seconds,
+                             [&camera](float size) { camera.orthographicSize = size; });
     };
     TweenHandle::KillAll(&camera);
     const float widest = camera.orthographicSize + 1;
@@ -90,7 +92,8 @@ void BoosterModes::OnHandDrag() {
     const HexaStack* held = hand->SelectedStack();
     const HexaBaseTile* under = hand->TemporaryBase();
     EndPreview();
-    if (!held || !under || !under->HasTileStack() || under->Stack() == held || !under->Stack()->IsMovable()) return;
+    if (!held || !under || !under->HasTileStack() || under->Stack() == held || !under->Stack()->IsMovable())
+        return;
     _temporaryStack = under->Stack();
     _temporaryStack->Object().SetPosition(held->CurrentBase()->Object().Position());
 }
@@ -114,7 +117,7 @@ void BoosterModes::SwapStacks() {
     from.ChangeStack(*other);
     to->ChangeStack(*held);
     from.CheckAndMoveTiles(false);
-    HAPTIC(Medium);
+    SoundHelper::Instance().TriggerHaptic(HapticType::Medium);
     if (!from.IsNeighbour(to) || !from.SameColorAs(*to)) to->CheckAndMoveTiles(false);
     FinishedUsingBooster();
 }

@@ -7,8 +7,8 @@ class HexaBaseTile;
 class HexaStack;
 class HexaTileMoveController;
 
-/// The two boosters that are armed first and then aimed with the pointer: the hammer and the swap. One is spent
-/// when it finds its target.
+/// The two boosters that are armed first and then aimed with the pointer: the hammer and the swap. One is
+/// spent when it finds its target.
 class BoosterModes : public Component {
 public:
     /// Lets go of what is held and arms `type`. Ignored while a chain runs with a booster armed.

@@ -1,7 +1,7 @@
 #include "game/board/boosters/boosters_config.h"
 
 #include "engine/core/json.h"
-#include "JSON_H"
+#include "game/framework/config/json_helper.h"
 
 void from_json(const nlohmann::json& in, BoosterConfig& row) {
     ReadField(in, "ID", row.ID);
@@ -15,7 +15,8 @@ void from_json(const nlohmann::json& in, BoosterConfig& row) {
 }
 
 Task<> BoostersConfig::Initialize() {
-    LOADTABLE
+    if (auto rows = co_await JsonHelper::ConvertJsonToConfigs<BoosterConfig>(remoteKey, false))
+        _configs = std::move(*rows);
 }
 
 int BoostersConfig::GetUnlockedBoosterID(int level) const {

@@ -36,7 +36,9 @@ public:
 
     /// Null when there is no such row.
     const BoosterConfig* GetConfig(int ID) const { return ID >= 0 && ID < Count() ? &_configs[ID] : nullptr; }
-    const BoosterConfig* GetConfig(Cellvane::BoosterType type) const { return GetConfig(static_cast<int>(type)); }
+    const BoosterConfig* GetConfig(Cellvane::BoosterType type) const {
+        return GetConfig(static_cast<int>(type));
+    }
     /// The first booster that unlocks at exactly this level, or -1.
     int GetUnlockedBoosterID(int level) const;
     /// The sum of the weights up to the first row that is still locked.

@@ -8,7 +8,7 @@
 #include "game/board/chain/merge_chain.h"
 #include "game/board/play/hexa_game_manager.h"
 #include "game/flow/game_master.h"
-#include "LOCK_H"
+#include "game/framework/ui/static_lock.h"
 
 void HexaBoosterButton::Awake() {
     GameMaster* master = GameMaster::Instance();
@@ -81,5 +81,6 @@ void HexaBoosterButton::Press() {
 void HexaBoosterButton::TriggerBooster() {
     HexaGameManager* manager = HexaGameManager::Instance();
     if (!manager) return;
-    boosterType == Cellvane::BoosterType::REFRESH ? manager->OnRefreshBoosterUsed() : manager->SetCurrentBooster(boosterType);
+    boosterType == Cellvane::BoosterType::REFRESH ? manager->OnRefreshBoosterUsed()
+                                                  : manager->SetCurrentBooster(boosterType);
 }

@@ -7,7 +7,8 @@
 class Label;
 struct BoosterConfig;
 
-/// The HUD's button for one booster. It shows the amount held, or the price, or the level at which it unlocks.
+/// The HUD's button for one booster. It shows the amount held, or the price, or the level at which it
+/// unlocks.
 class HexaBoosterButton : public Component {
 public:
     /// Uses or arms the booster. With none held it buys one, or opens the shop.

@@ -16,5 +16,7 @@ public:
     Handle<SceneObject> buttonADS;
 
 private:
+    void ShowAd();
+
     bool _watchedADS = false;
 };

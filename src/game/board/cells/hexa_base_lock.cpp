@@ -5,7 +5,7 @@
 #include "game/board/play/hexa_event_controller.h"
 #include "game/board/stacks/hexa_stack.h"
 #include "game/flow/game_master.h"
-#include "SOUND_H"
+#include "game/framework/sound/sound_helper.h"
 
 void HexaBaseLock::Awake() {
     HexaBaseTile::Awake();
@@ -24,7 +24,8 @@ void HexaBaseLock::Reload(const HexaBaseData& oldData) {
     Init(oldData);
     GameMaster* master = GameMaster::Instance();
     if (!master) return;
-    if (const auto& saved = master->GetUserProfile().CurrentLevelProgress()) CheckAndUnlockScore(saved->maxScore);
+    if (const auto& saved = master->GetUserProfile().CurrentLevelProgress())
+        CheckAndUnlockScore(saved->maxScore);
 }
 
 void HexaBaseLock::CheckAndUnlockScore(int score) {
@@ -36,8 +37,8 @@ void HexaBaseLock::UnlockTileBase() {
     SetLabel("");
     if (lockIcon) lockIcon->SetActive(false);
     Dissolve();
-    HAPTIC(Light);
-    SFX("unlock_hexa");
+    SoundHelper::Instance().TriggerHaptic(HapticType::Light);
+    SoundHelper::Instance().PlaySfx(SoundNames::SFX_STACK_UNLOCK);
     if (unlockParticle) unlockParticle->Play();
     MergeChain::InteruptCheckChainNext();
 }

@@ -6,7 +6,7 @@
 #include "game/board/chain/merge_chain.h"
 #include "game/board/play/hexa_game_manager.h"
 #include "game/board/stacks/hexa_stack.h"
-#include "SOUND_H"
+#include "game/framework/sound/sound_helper.h"
 
 void HexaBaseLockWood::Awake() {
     HexaBaseTile::Awake();
@@ -29,8 +29,8 @@ void HexaBaseLockWood::CheckAndUnlockBase(HexaBaseTile* destroyedBaseTile) {
     --data.C;
     ShowPieces();
     if (smokeParticle) smokeParticle->Play();
-    HAPTIC(Light);
-    SFX(HitSound());
+    SoundHelper::Instance().TriggerHaptic(HapticType::Light);
+    SoundHelper::Instance().PlaySfx(HitSound());
     if (IsActive()) UnlockTileBase();
 }
 

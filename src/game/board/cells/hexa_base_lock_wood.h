@@ -6,8 +6,8 @@
 
 class ParticleSystem;
 
-/// A cell that stays closed until it has taken its count of hits: clears beside it, or hammer blows. Opening it
-/// is a point of the wood goal.
+/// A cell that stays closed until it has taken its count of hits: clears beside it, or hammer blows. Opening
+/// it is a point of the wood goal.
 class HexaBaseLockWood : public HexaBaseTile {
 public:
     /// The cell never needs fewer hits than it shows pieces.

@@ -130,8 +130,9 @@ void HexaBaseTile::ShakeBase() {
 void HexaBaseTile::Dissolve() {
     if (!baseRenderer) return;
     baseRenderer->OwnMaterial();
-    Tweens::Value(this, 1, 0, 1,
-                  [material = baseRenderer->material](float value) { material->SetFloat("_DissolveValue", value); });
+    Tweens::Value(this, 1, 0, 1, [material = baseRenderer->material](float value) {
+        material->SetFloat("_DissolveValue", value);
+    });
 }
 
 void HexaBaseTile::SetBaseMaterial(std::shared_ptr<Material> material) {

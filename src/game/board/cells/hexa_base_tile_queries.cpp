@@ -14,8 +14,9 @@ bool AnyNeighbour(const HexaBaseTile& cell, Test test) {
 }
 
 bool AnyNeighbourShows(const HexaBaseTile& cell, HexaTileColor color) {
-    return color != HexaTileColor::N &&
-           AnyNeighbour(cell, [&](const HexaBaseTile& neighbour) { return neighbour.GetTopColor() == color; });
+    return color != HexaTileColor::N && AnyNeighbour(cell, [&](const HexaBaseTile& neighbour) {
+               return neighbour.GetTopColor() == color;
+           });
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ HexaTileColor HexaBaseTile::GetNextColor() const {
     if (!_hexaStack) return HexaTileColor::N;
     const HexaTileColor top = GetTopColor();
     const auto& tiles = _hexaStack->Tiles();
-    const auto below = std::find_if(tiles.rbegin(), tiles.rend(), [&](const auto& tile) { return tile->color != top; });
+    const auto below =
+        std::find_if(tiles.rbegin(), tiles.rend(), [&](const auto& tile) { return tile->color != top; });
     return below == tiles.rend() ? HexaTileColor::N : (*below)->color;
 }
 
@@ -57,14 +59,16 @@ bool HexaBaseTile::CanMoveStack() const {
 }
 
 bool HexaBaseTile::NextToStack() const {
-    return AnyNeighbour(*this, [](const HexaBaseTile& neighbour) { return neighbour.HasTileStackAndActive(); });
+    return AnyNeighbour(*this,
+                        [](const HexaBaseTile& neighbour) { return neighbour.HasTileStackAndActive(); });
 }
 
 bool HexaBaseTile::CanDropAndMatchWith(HexaTileColor color) const {
     return IsFree() && AnyNeighbourShows(*this, color);
 }
 
-std::vector<HexaBaseTile*> HexaBaseTile::AdjancedSameColorBases(HexaTileColor color, bool includeReleasable) const {
+std::vector<HexaBaseTile*> HexaBaseTile::AdjancedSameColorBases(HexaTileColor color,
+                                                                bool includeReleasable) const {
     std::vector<HexaBaseTile*> found;
     if (!HasTileStackAndActive()) return found;
     if (color == HexaTileColor::N) color = GetTopColor();
@@ -92,7 +96,8 @@ bool HexaBaseTile::IsNextColorMatch(HexaTileColor comparedColor) const {
 }
 
 bool HexaBaseTile::NeedToWaitForRelease() const {
-    return AnyNeighbour(*this, [&](const HexaBaseTile& neighbour) { return neighbour.IsNextColorMatch(GetTopColor()); });
+    return AnyNeighbour(
+        *this, [&](const HexaBaseTile& neighbour) { return neighbour.IsNextColorMatch(GetTopColor()); });
 }
 
 bool HexaBaseTile::CanBeReleasedToMatchWithColor(HexaTileColor color) const {

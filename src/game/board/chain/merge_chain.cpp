@@ -33,7 +33,8 @@ struct ChainState {
     float settleDelay = 0.4f;
     float countdown = DELAY_BEFORE_CHECK_LOSE;
     std::optional<Activity> countingDown;
-    /// How often a start has been chosen since a tile last moved, with nothing else about to change the board.
+    /// How often a start has been chosen since a tile last moved, with nothing else about to change the
+    /// board.
     int fruitlessChoices = 0;
 };
 
@@ -55,7 +56,8 @@ HexaBaseTile* FirstNeighbour(const HexaBaseTile& cell, Test test) {
 
 bool CanAnyStackMove() {
     const HexaMapLoader::Cells cells = HexaMapLoader::GetListBases();
-    return std::any_of(cells.begin(), cells.end(), [](const HexaBaseTile* cell) { return cell->CanMoveStack(); });
+    return std::any_of(cells.begin(), cells.end(),
+                       [](const HexaBaseTile* cell) { return cell->CanMoveStack(); });
 }
 
 /// The first of the cells that can move whose colours are most in demand.
@@ -100,7 +102,8 @@ void MergeChain::Step(HexaBaseTile& start) {
     if (HexaBaseTile* next = FindHop(start)) return MoveHexaTile(*next, true);
     path.assign(1, start);
 
-    HexaBaseTile* dest = FirstNeighbour(start, [&](const HexaBaseTile& other) { return start.IsCompatibleStack(other); });
+    HexaBaseTile* dest =
+        FirstNeighbour(start, [&](const HexaBaseTile& other) { return start.IsCompatibleStack(other); });
     if (MustWait(start) || !dest) return OnCompletedAssignedPath();
     path.emplace_back(dest);
     State().fruitlessChoices = 0;
@@ -113,7 +116,8 @@ HexaBaseTile* MergeChain::FindHop(const HexaBaseTile& start) {
     const std::vector<HexaBaseTile*> like = start.AdjancedSameColorBases();
     if (like.size() <= 1) return nullptr;
     const auto hop = std::find_if(like.begin(), like.end(), [&](HexaBaseTile* other) {
-        return std::find(path.begin(), path.end(), Handle(other)) == path.end() && CountLikeNeighbours(*other) <= like.size();
+        return std::find(path.begin(), path.end(), Handle(other)) == path.end() &&
+               CountLikeNeighbours(*other) <= like.size();
     });
     return hop == like.end() ? nullptr : *hop;
 }
@@ -121,13 +125,15 @@ HexaBaseTile* MergeChain::FindHop(const HexaBaseTile& start) {
 bool MergeChain::MustWait(const HexaBaseTile& start) {
     if (!start.NeedToWaitForRelease()) return false;
     Log::Error("Cell {} needs waiting", start.Object().name);
-    const HexaBaseTile* alsoWaiting = FirstNeighbour(
-        start, [&](const HexaBaseTile& other) { return other.NeedToWaitForRelease() && !start.SameColorAs(other); });
+    const HexaBaseTile* alsoWaiting = FirstNeighbour(start, [&](const HexaBaseTile& other) {
+        return other.NeedToWaitForRelease() && !start.SameColorAs(other);
+    });
     if (alsoWaiting) {
         Log::Error("Cell {} needs waiting with different color", alsoWaiting->Object().name);
         return false;
     }
-    // An unchanged board would lead to the same choice and the same wait for ever, so the cell gives up waiting.
+    // An unchanged board would lead to the same choice and the same wait for ever, so the cell gives up
+    // waiting.
     return State().fruitlessChoices < 2;
 }
 

@@ -7,8 +7,8 @@
 class HexaBaseTile;
 
 /// Makes the tiles flow. A *chain* pours one top run after another onto a like neighbour, a step a frame, and
-/// only one runs at a time. When none is left to run the board *settles*: finished runs are cleared, and a board
-/// on which nothing can move is asked whether it is lost.
+/// only one runs at a time. When none is left to run the board *settles*: finished runs are cleared, and a
+/// board on which nothing can move is asked whether it is lost.
 ///
 /// Which stack gives and which receives decides every game, so the order of neighbours and of ties matters.
 class MergeChain {
@@ -17,7 +17,8 @@ public:
     static float& DelayUntilCheck();
 
     static bool IsMoving();
-    /// Posts a step from `start`. One that does not continue the running chain does nothing while there is one.
+    /// Posts a step from `start`. One that does not continue the running chain does nothing while there is
+    /// one.
     static void MoveHexaTile(HexaBaseTile& start, bool isContinued);
     /// Starts a chain from the best cell with at most `acceptableCount` like neighbours, or else at most two.
     static void CheckAndChainNext(int acceptableCount);

@@ -13,7 +13,7 @@
 #include "game/board/level/hexa_map_loader.h"
 #include "game/board/play/hexa_game_manager.h"
 #include "game/board/stacks/hexa_stack.h"
-#include "SOUND_H"
+#include "game/framework/sound/sound_helper.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ void HexaTileMoveController::OnApplicationPause(bool paused) {
 
 SceneObject* HexaTileMoveController::ObjectUnderPointer() {
     constexpr float RAY_LENGTH = 100;
-    const Collider* hit = Collider::Raycast(Camera::Main()->ScreenPointToRay(Input::Current().PointerPosition()), RAY_LENGTH);
+    const Collider* hit =
+        Collider::Raycast(Camera::Main()->ScreenPointToRay(Input::Current().PointerPosition()), RAY_LENGTH);
     return hit ? &hit->Object() : nullptr;
 }
 
@@ -80,8 +81,8 @@ void HexaTileMoveController::OnClick() {
     const SceneObject* hit = IsPlaying() ? ObjectUnderPointer() : nullptr;
     if (!hit) return;
     if (auto* stack = hit->GetInParent<HexaStack>()) {
-        SFX("sfx_tap_hexa");
-        HAPTIC(Medium);
+        SoundHelper::Instance().PlaySfx(SoundNames::SFX_TAP_STACK);
+        SoundHelper::Instance().TriggerHaptic(HapticType::Medium);
         if (CanPickUp(*stack)) {
             _selectedStack = stack;
             TweenHandle::KillAll(&stack->Object());
@@ -121,7 +122,7 @@ void HexaTileMoveController::OnRotate(float pixels) {
 
 void HexaTileMoveController::OnRelease(bool byPlayer) {
     rotation->SnapToClosestAngle();
-    byPlayer && IsPlaying() ? OnMouseButtonUp() : DeselectItems();
+    byPlayer&& IsPlaying() ? OnMouseButtonUp() : DeselectItems();
 }
 
 void HexaTileMoveController::OnMouseButtonUp() {
@@ -136,11 +137,12 @@ void HexaTileMoveController::OnMouseButtonUp() {
 }
 
 bool HexaTileMoveController::DropStack() {
-    if (!_selectedStack || !_selectedStack->IsMovable() || !_temporaryBase || !_temporaryBase->IsFree()) return false;
+    if (!_selectedStack || !_selectedStack->IsMovable() || !_temporaryBase || !_temporaryBase->IsFree())
+        return false;
     _temporaryBase->ChangeStack(*_selectedStack);
     _temporaryBase->CheckAndMoveTiles(false);
     onDropStack().Raise(SelectedStack());
-    HAPTIC(Medium);
+    SoundHelper::Instance().TriggerHaptic(HapticType::Medium);
     return true;
 }
 
@@ -152,7 +154,8 @@ void HexaTileMoveController::DeselectItems() {
     const Handle<HexaStack> stack = std::exchange(_selectedStack, nullptr);
     if (!stack) return;
     SetLayer(stack->Object(), RenderLayer::Default);
-    if (stack->Object().LocalPosition() != Vec3(0)) Tweens::LocalMove(stack->Object(), Vec3(0), RESET_LOCAL_POS_DELAY);
+    if (stack->Object().LocalPosition() != Vec3(0))
+        Tweens::LocalMove(stack->Object(), Vec3(0), RESET_LOCAL_POS_DELAY);
 }
 
 void HexaTileMoveController::SetLayer(SceneObject& object, RenderLayer layer) {

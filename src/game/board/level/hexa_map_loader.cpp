@@ -19,10 +19,7 @@
 
 int HexaMapLoader::CalculateLevel() {
     const GameMaster* master = GameMaster::Instance();
-    if (!master) return 1;
-    if (master->CurrentLevel() < master->MaxLevel()) return master->CurrentLevel() + 1;
-    const int looped = std::max(master->MaxLevel() - GameMaster::FIRST_LOOP_LEVEL, 1);
-    return master->MaxLevel() - looped + master->LoopLevel() % looped + 1;
+    return master ? master->LevelFileNumber(master->CurrentLevel(), master->LoopLevel()) : 1;
 }
 
 Task<> HexaMapLoader::SpawnTileBases() {
@@ -66,7 +63,8 @@ HexaLevelData HexaMapLoader::ReadLevel() const {
 
 HexaLevelData HexaMapLoader::PaintedLevel() const {
     HexaLevelData level{.maxScore = paintedBoardGoal};
-    for (const Vec2Int coordinate : Object().Get<HexGrid>()->PaintedCells()) level.mapData.push_back({coordinate});
+    for (const Vec2Int coordinate : Object().Get<HexGrid>()->PaintedCells())
+        level.mapData.push_back({coordinate});
     return level;
 }
 

@@ -17,12 +17,13 @@ class HexaMapLoader : public Component {
 public:
     using Cells = std::vector<HexaBaseTile*>;
 
-    /// The number of the file that the player's level is played from. The looped levels leave out the first five.
+    /// The number of the file that the player's level is played from. The looped levels leave out the first
+    /// five.
     static int CalculateLevel();
     int LevelNumb() const { return CalculateLevel(); }
 
-    /// Replaces the board; the cells come on the next frame. A file that cannot be played gives the grid's painted
-    /// cells, and a saved board that cannot is dropped.
+    /// Replaces the board; the cells come on the next frame. A file that cannot be played gives the grid's
+    /// painted cells, and a saved board that cannot is dropped.
     Task<> SpawnTileBases();
     /// Destroys the cells, and ends their chain, their flights and a build that is under way.
     static void CleanTiles();

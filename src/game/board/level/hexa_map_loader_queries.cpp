@@ -64,7 +64,8 @@ HexaMapLoader::Cells HexaMapLoader::GetAdjancedTiles(Vec2Int coordinate) {
     // Odd rows are shifted to the right, so their neighbours above and below lie one column further.
     const int left = (coordinate.y & 1) - 1;
     Cells neighbours;
-    for (const Vec2Int step : {Vec2Int(left, -1), {left + 1, -1}, {-1, 0}, {1, 0}, {left, 1}, {left + 1, 1}}) {
+    for (const Vec2Int step :
+         {Vec2Int(left, -1), {left + 1, -1}, {-1, 0}, {1, 0}, {left, 1}, {left + 1, 1}}) {
         if (HexaBaseTile* cell = GetBaseTile(coordinate + step)) neighbours.push_back(cell);
     }
     return neighbours;
@@ -81,8 +82,9 @@ HexaMapLoader::Cells HexaMapLoader::GetMovableBases() {
 bool HexaMapLoader::IsAnythingUnderWay() {
     const ObjectPool* pool = ObjectPool::Instance();
     return (pool && pool->TilesInFlight() > 0) ||
-           std::any_of(Registered().begin(), Registered().end(),
-                       [](const auto& cell) { return cell && cell->clearsUnderWay + cell->blowsUnderWay > 0; });
+           std::any_of(Registered().begin(), Registered().end(), [](const auto& cell) {
+               return cell && cell->clearsUnderWay + cell->blowsUnderWay > 0;
+           });
 }
 
 void HexaMapLoader::RemoveAllStacks() {
@@ -108,9 +110,11 @@ std::vector<HexaTileColor> HexaMapLoader::GetListMatchableColors() {
 
 std::vector<HexaTileColor> HexaMapLoader::GetTrendingColors() {
     std::vector<HexaTileColor> shown, colors;
-    for (const HexaBaseTile* cell : GetListBases()) AddDistinct(colors, shown.emplace_back(cell->GetTopColor()));
+    for (const HexaBaseTile* cell : GetListBases())
+        AddDistinct(colors, shown.emplace_back(cell->GetTopColor()));
     if (colors.empty()) return {HexaTileColor::R, HexaTileColor::B};
     const auto frequency = [&](HexaTileColor color) { return std::count(shown.begin(), shown.end(), color); };
-    std::stable_sort(colors.begin(), colors.end(), [&](HexaTileColor a, HexaTileColor b) { return frequency(a) > frequency(b); });
+    std::stable_sort(colors.begin(), colors.end(),
+                     [&](HexaTileColor a, HexaTileColor b) { return frequency(a) > frequency(b); });
     return colors;
 }

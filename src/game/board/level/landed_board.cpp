@@ -22,12 +22,14 @@ int HitsUnderWay(const HexaBaseTile& lock) {
 }  // namespace
 
 void RecordLandedBoard(LevelDataProgress& progress, const HexaLevelData& goals) {
-    if (const ObjectPool* pool = ObjectPool::Instance()) Gain(progress.maxScore, pool->TilesInFlight(), goals.maxScore);
+    if (const ObjectPool* pool = ObjectPool::Instance())
+        Gain(progress.maxScore, pool->TilesInFlight(), goals.maxScore);
 
     for (HexaBaseTile* cell : HexaMapLoader::GetListBases()) {
         HexaBaseData& record = progress.mapData.emplace_back(cell->GetCurrentState());
         if (cell->HasTileStack() && cell->Stack()->IsDoomed()) record.TS.clear();
-        if (record.TP == HexaBaseType::SCORE && progress.maxScore >= record.C) record.TP = HexaBaseType::NORMAL;
+        if (record.TP == HexaBaseType::SCORE && progress.maxScore >= record.C)
+            record.TP = HexaBaseType::NORMAL;
         if (record.TP != HexaBaseType::WOOD && record.TP != HexaBaseType::ICE) continue;
 
         record.C = std::max(record.C - HitsUnderWay(*cell), 0);

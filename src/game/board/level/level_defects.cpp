@@ -27,9 +27,12 @@ std::optional<std::string> FindDefect(const HexaLevelData& level) {
     std::set<std::pair<int, int>> seen;
     size_t tiles = 0;
     for (const HexaBaseData& cell : level.mapData) {
-        const auto about = [&](const char* defect) { return fmt::format("cell ({}, {}) {}", cell.CP.x, cell.CP.y, defect); };
+        const auto about = [&](const char* defect) {
+            return fmt::format("cell ({}, {}) {}", cell.CP.x, cell.CP.y, defect);
+        };
         if (!seen.emplace(cell.CP.x, cell.CP.y).second) return about("is listed twice");
-        if (cell.TP < HexaBaseType::NORMAL || cell.TP > HexaBaseType::ICE) return about("is of no known kind");
+        if (cell.TP < HexaBaseType::NORMAL || cell.TP > HexaBaseType::ICE)
+            return about("is of no known kind");
         if (!IsWithin(cell.CP, MAX_COORDINATE)) return about("is too far out");
         if (cell.TS.size() > MAX_STACK_LETTERS) return about("has too tall a stack");
         tiles += cell.TS.size();

@@ -31,7 +31,8 @@ public:
     /// 0 before the first level.
     int GetGoal(HexaBaseType scoreType) const;
 
-    /// Sets all three counters and raises nothing, so that no listener sees one level's scores beside another's.
+    /// Sets all three counters and raises nothing, so that no listener sees one level's scores beside
+    /// another's.
     void LoadScores(int tiles, int wood, int ice);
     /// Raises the events of all three counters.
     void AnnounceScores();

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/ui_popup.h"
+#include "game/analytics/events/analytics.h"
 #include "game/board/boosters/booster_modes.h"
 #include "game/board/input/field_rotation.h"
 #include "game/board/input/hexa_tile_move_controller.h"
@@ -15,8 +16,9 @@
 #include "game/flow/game_master.h"
 #include "game/flow/level/level.h"
 #include "game/flow/lives/heart_system.h"
-#include "SOUND_H"
-#include "TIMER_H"
+#include "game/framework/clock/timer_handler.h"
+#include "game/framework/sound/sound_helper.h"
+#include "game/monetisation/ads/ad_policy.h"
 
 namespace {
 
@@ -35,9 +37,12 @@ void HexaGameManager::SetUIController(Handle<Component> hud) {
 }
 
 void HexaGameManager::Start() {
-    if (GameMaster* master = GameMaster::Instance())
-        Listen(master->GetUserProfile().onBoosterUsed, [](int used) { AttemptCounters::BoostersUsed.Add(used); });
-    Listen(TICKER, &HexaGameManager::CheckAndAddDuration);
+    if (GameMaster* master = GameMaster::Instance()) {
+        Listen(master->GetUserProfile().onBoosterUsed,
+               [](int used) { AttemptCounters::BoostersUsed.Add(used); });
+        Listen(master->Ads().onAdTimeSpent, [](int seconds) { AttemptCounters::ADSTime.Add(seconds); });
+    }
+    Listen(RozovezEver::TimerHandler::onOneSecondTicker(), &HexaGameManager::CheckAndAddDuration);
     Listen(HexaEventController::onAnyProgressChanged(), &HexaGameManager::CheckWin);
     Listen(HexaEventController::onAnyProgressChanged(), &HexaGameManager::RecalculateRandomness);
     Listen(HexaTileMoveController::onDropStack(), [this](HexaStack*) { CheckAndRespawnStacks(); });
@@ -77,7 +82,8 @@ void HexaGameManager::SetSavedScores(int tileScore, int iceScore, int woodScore)
 
 int HexaGameManager::TotalScore() const {
     const auto goal = [&](HexaBaseType kind) { return int64_t{eventController->GetGoal(kind)}; };
-    const int64_t total = goal(HexaBaseType::NORMAL) + WOOD_SCORE * goal(HexaBaseType::WOOD) + ICE_SCORE * goal(HexaBaseType::ICE);
+    const int64_t total = goal(HexaBaseType::NORMAL) + WOOD_SCORE * goal(HexaBaseType::WOOD) +
+                          ICE_SCORE * goal(HexaBaseType::ICE);
     return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
 }
 
@@ -86,7 +92,8 @@ void HexaGameManager::CheckWin() {
 }
 
 bool HexaGameManager::CheckLose() {
-    if (_phase != Phase::Playing || !HexaMapLoader::GetMovableBases().empty() || eventController->IsWin()) return false;
+    if (_phase != Phase::Playing || !HexaMapLoader::GetMovableBases().empty() || eventController->IsWin())
+        return false;
     level->SetLose();
     return true;
 }
@@ -95,7 +102,7 @@ void HexaGameManager::WinGame() {
     LogLevelFinish("win", "");
     EndGameProgresses();
     AttemptCounters::LostCount.Set(0);
-    SFX("Win");
+    SoundHelper::Instance().PlaySfx(SoundNames::SFX_WIN);
     ResetStackRandomizer();
 }
 
@@ -103,10 +110,10 @@ void HexaGameManager::LoseGame() {
     EndGameProgresses();
     const auto lacking = [&](HexaBaseType kind) { return eventController->GetGoal(kind) - GetScores(kind); };
     BoardHud* hud = UIController();
-    if (!hud || !hud->ShowOutOfSlot({lacking(HexaBaseType::NORMAL), lacking(HexaBaseType::WOOD), lacking(HexaBaseType::ICE),
-                                     AttemptCounters::LostCount.Get()}))
+    if (!hud || !hud->ShowOutOfSlot({lacking(HexaBaseType::NORMAL), lacking(HexaBaseType::WOOD),
+                                     lacking(HexaBaseType::ICE), AttemptCounters::LostCount.Get()}))
         return;
-    SFX("lose");
+    SoundHelper::Instance().PlaySfx(SoundNames::SFX_LOSE);
     if (HeartSystem* hearts = HeartSystem::Instance()) hearts->SubtractHeart(1);
     AttemptCounters::LostCount.Add(1);
 }
@@ -119,7 +126,13 @@ void HexaGameManager::EndGameProgresses() {
     DeleteSavedProgresses();
 }
 
-void HexaGameManager::LogLevelFinish(std::string_view /*result*/, std::string_view /*reason*/) const {}
+void HexaGameManager::LogLevelFinish(std::string_view result, std::string_view reason) const {
+    const GameMaster* master = GameMaster::Instance();
+    if (!master) return;
+    RozovezEver::Analytics::LogLevelFinish(
+        master->DisplayLevel(), result, reason, AttemptCounters::PlayTime.Get(),
+        AttemptCounters::BoostersUsed.Get(), AttemptCounters::ADSTime.Get());
+}
 
 void HexaGameManager::SaveFieldAndStack(bool forceSave) {
     if (!_canSaveProgress && !forceSave) return;
@@ -167,5 +180,6 @@ void HexaGameManager::SetInteractable(bool isInteractable) {
 }
 
 void HexaGameManager::CheckAndAddDuration() {
-    if (IsPlaying() && UIPopup::IsQueueEmpty() && Runtime::Current().HasFocus()) AttemptCounters::PlayTime.Add(1);
+    if (IsPlaying() && UIPopup::IsQueueEmpty() && Runtime::Current().HasFocus())
+        AttemptCounters::PlayTime.Add(1);
 }

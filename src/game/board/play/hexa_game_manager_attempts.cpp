@@ -5,6 +5,7 @@
 #include "engine/core/activity.h"
 #include "engine/core/random.h"
 #include "engine/core/waits.h"
+#include "game/analytics/events/analytics.h"
 #include "game/board/boosters/booster_modes.h"
 #include "game/board/cells/hexa_base_tile.h"
 #include "game/board/chain/merge_chain.h"
@@ -111,6 +112,7 @@ void HexaGameManager::BeginFreshCounts() {
     AttemptCounters::PlayTime.Set(0);
     AttemptCounters::ADSTime.Set(0);
     AttemptCounters::BoostersUsed.Set(0);
+    RozovezEver::Analytics::LogLevelStart();
 }
 
 void HexaGameManager::ReleaseRandomStacks(int maxStackCount) {

@@ -77,8 +77,8 @@ float HexaStack::StackHeight() const {
 }
 
 bool HexaStack::IsMoving() const {
-    return _isRemoving ||
-           std::any_of(_hexaTiles.begin(), _hexaTiles.end(), [](const auto& tile) { return tile->IsJumping(); });
+    return _isRemoving || std::any_of(_hexaTiles.begin(), _hexaTiles.end(),
+                                      [](const auto& tile) { return tile->IsJumping(); });
 }
 
 bool HexaStack::IsMovable() const {

@@ -9,8 +9,8 @@
 
 class HexaBaseTile;
 
-/// A column of tiles, offered in the tray or standing on a cell. Its *top run* is the unbroken run of tiles of
-/// the top colour.
+/// A column of tiles, offered in the tray or standing on a cell. Its *top run* is the unbroken run of tiles
+/// of the top colour.
 class HexaStack : public Component {
 public:
     /// The length from which a top run is cleared.
@@ -55,8 +55,8 @@ public:
     void AddTileToStack(HexaTile& tile);
     void RemoveTileFromStack(HexaTile& tile);
 
-    /// Clears a top run that is long enough and has nowhere to flow, and otherwise lets the stack flow. Returns
-    /// the seconds that the clear takes.
+    /// Clears a top run that is long enough and has nowhere to flow, and otherwise lets the stack flow.
+    /// Returns the seconds that the clear takes.
     float CheckRemoveAllSameTile(Action onFinishChecking = nullptr);
     /// All tiles fly off and score.
     void RemoveAllTilesAndGainScore();

@@ -7,8 +7,8 @@
 #include "game/board/play/hexa_event_controller.h"
 #include "game/board/play/hexa_game_manager.h"
 #include "game/board/stacks/object_pool.h"
-#include "UTILS_H"
-#include "SOUND_H"
+#include "game/framework/sound/sound_helper.h"
+#include "game/framework/utils/common_utils.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void HexaTile::Jump(float height, Action endAction) {
     Prism().SetLocalRotation(AngleAxis(-180, axis));
     Tweens::LocalSpin(Object(), -180, axis, TileMoveDelay()).OnComplete([this] { ResetLocalRotations(); });
     _jump = Tweens::LocalJump(Object(), place, height + 1, TileMoveDelay()).OnComplete(std::move(endAction));
-    SFX("merge_hexa");
+    SoundHelper::Instance().PlaySfx(SoundNames::SFX_MERGE);
 }
 
 void HexaTile::Jolt(float strength) {
@@ -76,20 +76,22 @@ TweenHandle HexaTile::RemoveTween(float duration) {
 }
 
 void HexaTile::FlyTo(Vec3 target) {
-    SFX("merge_hexa");
+    SoundHelper::Instance().PlaySfx(SoundNames::SFX_MERGE);
     const HexaGameManager* manager = HexaGameManager::Instance();
     if (!manager || !manager->CanGainTileScore()) return ReturnTile();
 
     StopMoving();
     Object().SetParent(nullptr, true);
     Prism().layer = RenderLayer::Highlight;
-    Tweens::Value(&Object(), 0, 1, TILE_REMOVE_TIMER, [this, start = Object().Position(), target](float delta) {
-        MoveInCurve(start, target, delta);
-    }).SetEase(Ease::InQuad);
+    Tweens::Value(
+        &Object(), 0, 1, TILE_REMOVE_TIMER,
+        [this, start = Object().Position(), target](float delta) { MoveInCurve(start, target, delta); })
+        .SetEase(Ease::InQuad);
 }
 
 void HexaTile::MoveInCurve(Vec3 start, Vec3 target, float delta) {
-    Object().SetPosition(BEZIER(start, start + Vec3(2 * _randomDirX, 1, 0), start + Vec3(_randomDirX, 4, 0), target, delta));
+    Object().SetPosition(Quendal::GameFramework::CommonUtils::GetBezierPoints(
+        start, start + Vec3(2 * _randomDirX, 1, 0), start + Vec3(_randomDirX, 4, 0), target, delta));
     if (delta < 1) return;
     ReturnTile();
     if (HexaGameManager* manager = HexaGameManager::Instance())
@@ -116,5 +118,6 @@ void HexaTile::ResetLocalRotations() {
 }
 
 void HexaTile::SetActiveIcons(bool isActive) {
-    for (const HexaColorWithName& entry : customColors) entry.tileMaterial->SetFloat("_TextureOpacity", isActive ? -1 : 0);
+    for (const HexaColorWithName& entry : customColors)
+        entry.tileMaterial->SetFloat("_TextureOpacity", isActive ? -1 : 0);
 }

@@ -15,7 +15,9 @@ void ObjectPool::Awake() {
 }
 
 void ObjectPool::Start() {
-    const auto isOn = [mask = Preferences::GetInt("ToggleMask")](int toggle) { return (mask >> toggle & 1) != 0; };
+    const auto isOn = [mask = Preferences::GetInt("ToggleMask")](int toggle) {
+        return (mask >> toggle & 1) != 0;
+    };
     if (hexaTilePref) GetTile().SetActiveIcons(isOn(GameConst::IDToggleColorBlind));
     HexaBaseTile::showTopTileCount() = isOn(GameConst::IDToggleShowNumber);
 }
@@ -36,6 +38,10 @@ void ObjectPool::ClearTilePool() {
     while (!_shelf->Children().empty()) _shelf->Children().back()->DestroyImmediate();
 }
 
+void ObjectPool::NoteLeaving(HexaTile& tile) {
+    _leaving.emplace_back(tile);
+}
+
 void ObjectPool::Return(HexaTile& tile) {
     std::erase(_leaving, Handle(tile));
     tile.Object().SetParent(_shelf.Get());
@@ -43,8 +49,8 @@ void ObjectPool::Return(HexaTile& tile) {
 }
 
 int ObjectPool::TilesInFlight() const {
-    return static_cast<int>(
-        std::count_if(_leaving.begin(), _leaving.end(), [](const auto& tile) { return static_cast<bool>(tile); }));
+    return static_cast<int>(std::count_if(_leaving.begin(), _leaving.end(),
+                                          [](const auto& tile) { return static_cast<bool>(tile); }));
 }
 
 void ObjectPool::RecallTiles() {

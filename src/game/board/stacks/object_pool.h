@@ -20,7 +20,7 @@ public:
     void ClearTilePool();
 
     /// The tile has been cleared, and counts as in flight until it is returned.
-    void NoteLeaving(HexaTile& tile) { _leaving.emplace_back(tile); }
+    void NoteLeaving(HexaTile& tile);
     void Return(HexaTile& tile);
     int TilesInFlight() const;
     /// Ends all flights; they score nothing.

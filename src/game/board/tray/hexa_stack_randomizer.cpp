@@ -6,7 +6,7 @@
 #include "game/board/play/attempt_counters.h"
 #include "game/board/stacks/hexa_stack.h"
 #include "game/flow/game_master.h"
-#include "SOUND_H"
+#include "game/framework/sound/sound_helper.h"
 
 namespace {
 
@@ -52,13 +52,16 @@ void HexaStackRandomizer::SpawnNewStacksWithStrings(const std::vector<std::strin
     _isSpawning = false;
 }
 
-void HexaStackRandomizer::SpawnDesiredColorStacks(const std::vector<HexaTileColor>& neededColors, int range, int startIndex) {
+void HexaStackRandomizer::SpawnDesiredColorStacks(const std::vector<HexaTileColor>& neededColors, int range,
+                                                  int startIndex) {
     constexpr int MAX_RANDOM_COLORS = 2;
     const int count = static_cast<int>(neededColors.size());
     if (range <= 0 || std::max(startIndex, 0) >= count) return SpawnNewRandomStacks(true);
     RemoveCurrentStacks();
     for (int slot = 0; slot < SlotCount(); ++slot)
-        SlideIn(CreateStackWithOneColor(*stackParents[slot], neededColors[slot % std::min(count, MAX_RANDOM_COLORS)]), slot);
+        SlideIn(CreateStackWithOneColor(*stackParents[slot],
+                                        neededColors[slot % std::min(count, MAX_RANDOM_COLORS)]),
+                slot);
 }
 
 void HexaStackRandomizer::SlideIn(HexaStack* stack, int slot) {
@@ -66,7 +69,7 @@ void HexaStackRandomizer::SlideIn(HexaStack* stack, int slot) {
     if (!stack) return;
     Tweens::LocalMove(stack->Object(), Vec3(0), STACK_MOVE_IN_DELAY)
         .SetDelay(static_cast<float>(slot) * STACK_MOVE_IN_DELAY)
-        .OnStart([] { SFX("hexa_appear"); });
+        .OnStart([] { SoundHelper::Instance().PlaySfx(SoundNames::SFX_STACK_APPEAR); });
 }
 
 void HexaStackRandomizer::RemoveCurrentStacks() {
@@ -76,7 +79,8 @@ void HexaStackRandomizer::RemoveCurrentStacks() {
 }
 
 void HexaStackRandomizer::SaveCurrentStacks() {
-    if (GameMaster* master = GameMaster::Instance()) master->GetUserProfile().SetListSavedRandomStacks(GetColorStrings());
+    if (GameMaster* master = GameMaster::Instance())
+        master->GetUserProfile().SetListSavedRandomStacks(GetColorStrings());
     onNewStacksCreated().Raise();
 }
 
@@ -116,6 +120,7 @@ HexaStack* HexaStackRandomizer::CreateStackWithOneColor(SceneObject& parent, Hex
     return CreateStackWithTiles(StackRecipes::StackOf({desiredColor}), parent);
 }
 
-HexaStack* HexaStackRandomizer::CreateRandomStackWithDesiredColors(SceneObject& parent, const std::vector<HexaTileColor>& desiredColors) {
+HexaStack* HexaStackRandomizer::CreateRandomStackWithDesiredColors(
+    SceneObject& parent, const std::vector<HexaTileColor>& desiredColors) {
     return CreateStackWithTiles(StackRecipes::StackOf(desiredColors), parent);
 }

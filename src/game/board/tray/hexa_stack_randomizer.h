@@ -23,8 +23,8 @@ public:
 
     /// A random trio; unless forced, only into an empty tray.
     void SpawnNewRandomStacks(bool forceSpawn);
-    /// Lays out one colour string for each slot at once; unless forced, only into an empty tray. A string that
-    /// gives no tile leaves its slot empty.
+    /// Lays out one colour string for each slot at once; unless forced, only into an empty tray. A string
+    /// that gives no tile leaves its slot empty.
     void SpawnNewStacksWithStrings(const std::vector<std::string>& stackColors, bool force);
     /// Stacks of one colour each, or a random trio when `neededColors` has none in the given range.
     void SpawnDesiredColorStacks(const std::vector<HexaTileColor>& neededColors, int range, int startIndex);
@@ -39,7 +39,9 @@ public:
     /// Whether a random trio is sliding in, or the first has yet to come.
     bool IsSpawning() const { return _isSpawning; }
 
-    void RecalculateRandomness(float playerScorePercent) { recipes.RecalculateRandomness(playerScorePercent); }
+    void RecalculateRandomness(float playerScorePercent) {
+        recipes.RecalculateRandomness(playerScorePercent);
+    }
     void SetAuto() { recipes.AutoStack = !recipes.AutoStack; }
 
     // These make a child of `parent`, or nothing when there is no template or no tile.
@@ -48,7 +50,8 @@ public:
     HexaStack* CreateStackWithTiles(std::string_view text, SceneObject& parent);
     HexaStack* CreateRandomStack(SceneObject& parent);
     HexaStack* CreateStackWithOneColor(SceneObject& parent, HexaTileColor desiredColor);
-    HexaStack* CreateRandomStackWithDesiredColors(SceneObject& parent, const std::vector<HexaTileColor>& desiredColors);
+    HexaStack* CreateRandomStackWithDesiredColors(SceneObject& parent,
+                                                  const std::vector<HexaTileColor>& desiredColors);
 
     /// The slots, in tray order.
     std::vector<Handle<SceneObject>> stackParents;

@@ -85,11 +85,15 @@ std::string StackRecipes::GetRandomColorString(int maxCount, HexaTileColor hexaC
 }
 
 HexaTileColor StackRecipes::GetRandomUsableColor(std::vector<HexaTileColor>& colorList) const {
-    std::erase_if(colorList, [&](HexaTileColor color) { return color == HexaTileColor::N || static_cast<int>(color) > _colorRange; });
-    const std::vector<HexaTileColor> choice = colorList.empty() ? HexaMapLoader::GetTrendingColors() : colorList;
+    std::erase_if(colorList, [&](HexaTileColor color) {
+        return color == HexaTileColor::N || static_cast<int>(color) > _colorRange;
+    });
+    const std::vector<HexaTileColor> choice =
+        colorList.empty() ? HexaMapLoader::GetTrendingColors() : colorList;
     return choice[Random::Game().Range(0, static_cast<int>(choice.size()))];
 }
 
 int StackRecipes::GetRandomTileCount(int min, int max) {
-    return Random::Game().Range(min, max) + (AttemptCounters::LostCount.Get() >= LOSSES_FOR_TALLER_STACKS ? 1 : 0);
+    return Random::Game().Range(min, max) +
+           (AttemptCounters::LostCount.Get() >= LOSSES_FOR_TALLER_STACKS ? 1 : 0);
 }

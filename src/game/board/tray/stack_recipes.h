@@ -18,7 +18,8 @@ public:
 
     /// A run of 2 to `maxCount` letters, or with `forceMax` of `maxCount` + 1.
     static std::string GetRandomColorString(int maxCount, HexaTileColor hexaColor, bool forceMax);
-    /// Drops the colours beyond the range from the list, and picks one of the rest or else one of the board's.
+    /// Drops the colours beyond the range from the list, and picks one of the rest or else one of the
+    /// board's.
     HexaTileColor GetRandomUsableColor(std::vector<HexaTileColor>& colorList) const;
     /// A number in [min, max), and one more for a player who keeps losing.
     static int GetRandomTileCount(int min, int max);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/json.h"
+#include "game/board/level/level_defects.h"
 #include "hosts/headless/driver/driver.h"
 #include "hosts/headless/driver/words.h"
 #include "services/local/app/local_analytics.h"
@@ -17,6 +18,13 @@ namespace {
 Vec2 ReadPosition(Words& words) {
     constexpr float FARTHEST = 1e6f;
     return {words.Number(-FARTHEST, FARTHEST), words.Number(-FARTHEST, FARTHEST)};
+}
+
+std::string ReadStack(Words& words) {
+    const std::string_view word = words.Next();
+    if (word == "-") return "";
+    if (word.size() > MAX_STACK_LETTERS) throw DriveError("a stack has at most {} tiles", MAX_STACK_LETTERS);
+    return std::string(word);
 }
 
 /// `names` are in the order of the enumeration.
@@ -45,6 +53,16 @@ Action Parse(Words& words, Harness& harness, json& answer) {
     if (command == "move") return [&, at = ReadPosition(words)] { harness.Move(at); };
     if (command == "release") return [&] { harness.Release(); };
     if (command == "tap") return [&, name = words.Rest()] { harness.Tap(name); };
+    if (command == "drop") {
+        const int slot = words.Number(0, 2);
+        return
+            [&, slot, cell = Vec2Int{words.Number<int>(), words.Number<int>()}] { harness.Drop(slot, cell); };
+    }
+    if (command == "tray") {
+        return [&, stacks = std::vector{ReadStack(words), ReadStack(words), ReadStack(words)}] {
+            harness.SetTray(stacks);
+        };
+    }
     if (command == "type") return [&, text = words.Rest()] { harness.Type(text); };
     if (command == "back") return [&] { harness.Back(); };
     if (command == "pause") return [&] { harness.Pause(); };
