@@ -1,0 +1,4 @@
+#pragma once
+
+/// The save-progress popup and the leaderboard page.
+void RegisterOnlineScreens();
