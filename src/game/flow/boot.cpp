@@ -33,6 +33,8 @@
 #include "game/monetisation/packages/packages_handler.h"
 #include "game/monetisation/purchases/iap_helper.h"
 #include "game/monetisation/purchases/purchase_tracking.h"
+#include "game/online/account/quendal_authen.h"
+#include "game/online/database/game_online_data.h"
 #include "game/online/network/network_check.h"
 #include "game/online/network/new_version_checker.h"
 #include "game/screens/loading_view.h"
@@ -128,6 +130,24 @@ Task<> Boot::WaitForIAP(float timeOut) {
     if (!co_await WaitUntil([] { return IAPHelper::Instance()->IsInitialized(); }, timeOut))
         Log::Debug("Timeout from init IAP");
     TriggerLoadingDone();
+}
+
+Task<> Boot::InitUserData(float timeOut) {
+    GameMaster& master = *GameMaster::Instance();
+    if (!master.DataID().empty()) Spawn(FetchingOnlineData(master.DataID()));
+    AttributionHelper::Instance().TryGetAttributionID(Weak(this, &Boot::OnAttributionIDReturn));
+    const auto ready = [&] { return master.UserID().empty() && GameOnlineData::Instance()->IsFetchedData(); };
+    if (!co_await WaitUntil(ready, timeOut)) Log::Debug("Timeout from Loading");
+    TriggerLoadingDone();
+}
+
+Task<> Boot::FetchingOnlineData(std::string userID) {
+    const auto linked = co_await Quendal::Auth::QuendalAuthen::Instance()->GetLinkedDataID();
+    const std::string dataID = linked == "" ? userID : linked.value_or("");
+    if (dataID.empty()) co_return Log::Debug("There is no data id to fetch");
+    GameMaster& master = *GameMaster::Instance();
+    master.SetDataID(dataID);
+    GameOnlineData::Instance()->FetchOnlineData(dataID, master.GetUserProfile());
 }
 
 Task<> Boot::OnDoneLoadingDependencies() {

@@ -13,6 +13,11 @@ class LoadingView;
 /// their order and starts the state machine. No service can stop it.
 class Boot : public Component {
 public:
+    /// A step that start-up does not take: fetches the online copy of a player who has a data id.
+    Task<> InitUserData(float timeOut);
+    /// Fetches the copy of whoever is signed in, or else the one under `userID`.
+    Task<> FetchingOnlineData(std::string userID);
+
     void Awake() override;
     void Start() override;
 

@@ -6,6 +6,7 @@
 #include "game/scenes/home/home_screens.h"
 #include "game/scenes/interface.h"
 #include "game/scenes/play/play_scene.h"
+#include "game/scenes/online/online_screens.h"
 #include "game/scenes/presentation.h"
 #include "game/scenes/shop/shop_screens.h"
 #include "game/scenes/startup_scene.h"
@@ -18,6 +19,7 @@ void StartApplication() {
     RegisterCommonScreens();
     RegisterShopScreens();
     RegisterPlayScene();
+    RegisterOnlineScreens();
     RegisterHomeScreens();
 
     world.RegisterScene("First", [] { SceneObject::Create("RequestATT").Add<RequestATT>(); });

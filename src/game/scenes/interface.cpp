@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/animator.h"
 #include "engine/core/math.h"
 #include "engine/core/screen.h"
 #include "engine/render/draw_list.h"
@@ -60,13 +59,7 @@ void AddShade(UIView& view) {
 
 void BuildBusyView(UIView& view) {
     AddShade(view);
-    Image& spinner = Kit::Picture(view, At::Square(150), "icon_spinner");
-    auto& animator = spinner.Object().Add<Animator>();
-    animator.AddClip(
-        "spin",
-        {0.9f, [&spinner](float t) { spinner.Object().SetLocalRotation(AngleAxis(-360 * t, VEC3_FORWARD)); },
-         true});
-    animator.defaultClip = "spin";
+    Kit::Spinner(view, At::Square(150), Theme::WHITE);
 
     Box& fill = Kit::Bar(view, At::Center(0, -180, 560, 56));
     SceneObject& bar = *fill.Object().Parent();

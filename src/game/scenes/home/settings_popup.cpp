@@ -63,6 +63,11 @@ void BuildSettingsPopup(SceneObject& root, bool withAccount) {
                         AddDisplaySwitch(settings, frame.panel, 645, "ShowNumber", "icon_numbers",
                                          "UI_SHOW_NUMBER", &SettingPopup::OnToggleShowNumber)};
 
+    if (withAccount) {
+        Button& save = Kit::TextButton(frame.panel, "SaveProgress", At::Bottom(0, 485, 620, 136), Theme::BLUE,
+                                       "UI_SAVE_PROGRESS", "icon_cloud");
+        settings.Listen(save.onClick, &SettingPopup::OnSaveProgressPressed);
+    }
     Button& rate = Kit::TextButton(frame.panel, "Rate", At::Bottom(0, 310, 620, 136), Theme::ORANGE,
                                    "UI_RATE", "icon_star");
     settings.Listen(rate.onClick, &SettingPopup::OnClick_ButtonRate);

@@ -17,7 +17,15 @@ namespace {
 
 constexpr std::array<const char*, 1> INLINE_SPRITES = {"coin"};
 
+Image& KeepTurning(Image& image, float secondsPerTurn) {
+    const auto turn = [&image](float t) { image.Object().SetLocalRotation(AngleAxis(-360 * t, VEC3_FORWARD)); };
+    auto& animator = image.Object().Add<Animator>();
+    animator.AddClip("turn", {secondsPerTurn, turn, true});
+    animator.defaultClip = "turn";
+    return image;
 }
+
+}  // namespace
 
 TextStyle TextStyle::Aligned(TextAlign align) const {
     TextStyle style = *this;
@@ -125,13 +133,11 @@ Box& Glow(Parent parent, const Spot& spot, Color color) {
 }
 
 Image& Rays(Parent parent, const Spot& spot, Color color) {
-    Image& rays = Picture(parent, spot, "fx_rays", color);
-    auto& animator = rays.Object().Add<Animator>();
-    animator.AddClip(
-        "turn",
-        {24, [&rays](float t) { rays.Object().SetLocalRotation(AngleAxis(-360 * t, VEC3_FORWARD)); }, true});
-    animator.defaultClip = "turn";
-    return rays;
+    return KeepTurning(Picture(parent, spot, "fx_rays", color), 24);
+}
+
+Image& Spinner(Parent parent, const Spot& spot, Color color) {
+    return KeepTurning(Picture(parent, spot, "icon_spinner", color), 0.9f);
 }
 
 ParticleSystem& Burst(Parent parent, const Spot& spot, BurstStyle style) {

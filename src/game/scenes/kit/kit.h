@@ -66,6 +66,8 @@ Box& Rounded(Parent parent, const Spot& spot, Color color, float radius);
 Box& Glow(Parent parent, const Spot& spot, Color color);
 /// Slowly turning rays, to stand behind a prize.
 Image& Rays(Parent parent, const Spot& spot, Color color);
+/// The sign that something is being waited for.
+Image& Spinner(Parent parent, const Spot& spot, Color color);
 /// A burst of particles in the canvas, played by the caller.
 ParticleSystem& Burst(Parent parent, const Spot& spot, BurstStyle style);
 /// The sky with its hexagons, for a screen that must hide what is behind it.

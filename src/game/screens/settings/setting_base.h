@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/event.h"
 #include "game/framework/ui/ui_popup_base.h"
+#include "game/online/account/account_linking.h"
 #include "game/screens/settings/sound_switches.h"
 
 /// The base of the settings popup.
@@ -12,10 +15,28 @@ public:
 
     void OnBtnClosePressed() { OnButtonClosePressed(); }
 
+    void OnSaveProgressPressed();
+    // These do nothing without a connection, or once this popup has seen a switch of account.
+    void OnLoginFacebookButtonPressed() { LogIn(Provider::Facebook); }
+    void OnLoginGoogleButtonPressed() { LogIn(Provider::Google); }
+    /// The game has no Apple sign-in.
+    void OnLoginAppleButtonPressed() {}
+    void ConfirmSignOutFacebook() { LogOut(Provider::Facebook); }
+    void ConfirmSignOutGoole() { LogOut(Provider::Google); }
+    // The game has neither popup, so it offers no way to sign out and says nothing of a failed sign-in.
+    void ShowConfirmPopup(std::string_view /*providerStr*/, const Action& /*confirmAction*/) {}
+    void ShowSignInFailedPopup(std::string_view /*providerStr*/, const Action& /*confirmAction*/) {}
+
     void Start() override { ShowSettings(); }
     void Update() override { DecodeMorse(); }
 
 private:
+    using Provider = AccountLinking::Provider;
+
+    void LogIn(Provider provider);
+    void LogOut(Provider provider);
+    void OnAccountFlowEnded(bool switched) { lockAction = switched; }
+
     void OnSwitched() override;
     void OnWordAccepted() override { onCheatActivated().Raise(); }
 };

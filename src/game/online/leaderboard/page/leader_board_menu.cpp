@@ -41,11 +41,11 @@ void LeaderBoardMenu::OnEnable() {
     constexpr double LEAST_PAUSE = 0.5;
     if (_lastEnableTime && Time::RealSeconds() - *_lastEnableTime < LEAST_PAUSE) return;
     _lastEnableTime = Time::RealSeconds();
-    Show();
+    _shouldForceReload = true;
 }
 
 void LeaderBoardMenu::LateUpdate() {
-    // The account can change under the open page, and its level comes only after its data id.
+    // Not at once: a new page wakes before its list, and a new account's level comes after its data id.
     if (_shouldForceReload) Show();
 }
 
