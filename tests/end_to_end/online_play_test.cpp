@@ -132,8 +132,7 @@ TEST_F(OnlinePlay, ThePlayersRowIsPinnedToTheEdgeBeyondWhichItLies) {
     Click("Leaderboard");
     const auto& page = *World::Current().Find<LeaderBoardMenu>();
     const auto pinnedTo = [&] {
-        if (page.bottomPLayerPosition->GetInChildren<Label>())
-            return "bottom";
+        if (page.bottomPLayerPosition->GetInChildren<Label>()) return "bottom";
         return page.topPLayerPosition->GetInChildren<Label>() ? "top" : "neither";
     };
     EXPECT_STREQ(pinnedTo(), "bottom");

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/install_settings.h"
 #include "game/analytics/attribution/attribution_helper.h"
+#include "game/analytics/attribution/facebook_manager.h"
 #include "game/flow/game_master.h"
 
 using Quendal::AttributionHelper;
@@ -36,4 +37,5 @@ void AddAttribution(SceneObject& object, GameMaster& master) {
     attribution.androidAdRWCompleteCount = Milestones("rewarded_ads", {1, 5, 10, 20});
     attribution.androidLoginDays = Milestones("day", {1, 3, 7, 14, 30});
     master.androidLevels = Milestones("level", {1, 5, 10, 20, 50, 100});
+    object.Add<FacebookManager>();
 }

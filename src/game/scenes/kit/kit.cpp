@@ -18,7 +18,9 @@ namespace {
 constexpr std::array<const char*, 1> INLINE_SPRITES = {"coin"};
 
 Image& KeepTurning(Image& image, float secondsPerTurn) {
-    const auto turn = [&image](float t) { image.Object().SetLocalRotation(AngleAxis(-360 * t, VEC3_FORWARD)); };
+    const auto turn = [&image](float t) {
+        image.Object().SetLocalRotation(AngleAxis(-360 * t, VEC3_FORWARD));
+    };
     auto& animator = image.Object().Add<Animator>();
     animator.AddClip("turn", {secondsPerTurn, turn, true});
     animator.defaultClip = "turn";

@@ -13,14 +13,16 @@ namespace {
 
 constexpr float ROW_WIDTH = 920;
 constexpr float ROW_PITCH = 148;
+/// Above and below a row's background.
+constexpr float ROW_MARGIN = 6;
 constexpr float ROW_RADIUS = 38;
 /// From the top of the board's panel to its list.
 constexpr float TABS_HEIGHT = 270;
 
 /// What the pinned row casts on the rows that pass under it; `direction` is 1 for upwards.
 SceneObject& AddShadow(SceneObject& row, float direction) {
-    Box& shadow = Kit::Rounded(row, At::Center(0, 10 * direction, ROW_WIDTH - 20, ROW_PITCH - 12), Theme::SHADOW,
-                               ROW_RADIUS);
+    Box& shadow = Kit::Rounded(row, At::Center(0, 10 * direction, ROW_WIDTH - 20, ROW_PITCH - 12),
+                               Theme::SHADOW, ROW_RADIUS);
     shadow.blur = 14;
     shadow.Object().SetActive(false);
     return shadow.Object();
@@ -32,7 +34,8 @@ void BuildRow(SceneObject& root) {
     cell.topCell = AddShadow(root, -1);
     cell.botCell = AddShadow(root, 1);
     for (const Color color : {Theme::SAND, Theme::Lighter(Theme::GREEN, 0.5f)})
-        cell.listBgs.emplace_back(Kit::Rounded(root, At::Fill(0, 6, 0, 6), color, ROW_RADIUS).Object());
+        cell.listBgs.emplace_back(
+            Kit::Rounded(root, At::Fill(0, ROW_MARGIN, 0, ROW_MARGIN), color, ROW_RADIUS).Object());
 
     cell.playerRank = Kit::Text(root, At::Left(76, 0, 124, 80), Kit::Inked(54));
     cell.bgMedal = Kit::Picture(root, At::Left(76, 4, 124, 124), "");
@@ -44,12 +47,14 @@ void BuildRow(SceneObject& root) {
     Image& avatar = Kit::Picture(root, At::Left(202, 0, 104, 104), "");
     cell.avatarItem = avatar.Object().Add<AvatarItem>();
     cell.avatarItem->avatarImg = avatar;
-    cell.playerName = Kit::Text(root, At::Fill(276, 30, 196, 30), Kit::Inked(48).Aligned(TextAlign::Left).Plain());
+    cell.playerName =
+        Kit::Text(root, At::Fill(276, 30, 196, 30), Kit::Inked(48).Aligned(TextAlign::Left).Plain());
 
     RectTransform& score = Kit::Node(root, At::Right(98, 0, 164, 108));
     for (const Color color : {Theme::VIOLET, Theme::Darker(Theme::GREEN, 0.25f)})
         cell.listScoreBgs.emplace_back(Kit::Rounded(score, At::Fill(), color, 28).Object());
-    cell.levelTitle = Kit::Text(score, At::Top(0, 26, 140, 36), Kit::Inked(30, Theme::WHITE.WithAlpha(0.85f)));
+    cell.levelTitle =
+        Kit::Text(score, At::Top(0, 26, 140, 36), Kit::Inked(30, Theme::WHITE.WithAlpha(0.85f)));
     cell.playerLevel = Kit::Text(score, At::Bottom(0, 38, 144, 60), Kit::Inked(54, Theme::WHITE));
 }
 
@@ -66,21 +71,23 @@ Graphic& AddTab(LeaderBoardMenu& page, const char* name, float x, const char* sp
 void AddTabs(LeaderBoardMenu& page) {
     page.selectedTabColor = Theme::BLUE;
     page.otherTabColor = Mix(Theme::CREAM_EDGE, Theme::SOFT_BROWN, 0.35f);
-    page.btnGlobalBg =
-        AddTab(page, "Global", -236, "icon_globe", "UI_LEADERBOARD_GLOBAL", &LeaderBoardMenu::OnGlobalBtnPressed);
+    page.btnGlobalBg = AddTab(page, "Global", -236, "icon_globe", "UI_LEADERBOARD_GLOBAL",
+                              &LeaderBoardMenu::OnGlobalBtnPressed);
     page.btnLocalBg =
         AddTab(page, "Local", 236, "icon_flag", "UI_LEADERBOARD_LOCAL", &LeaderBoardMenu::OnLocalBtnPressed);
     page.horizontalLine =
-        Kit::Rounded(*page.backgroundActive, At::Top(0, TABS_HEIGHT - 6, ROW_WIDTH, 6), Theme::SAND, 3).Object();
+        Kit::Rounded(*page.backgroundActive, At::Top(0, TABS_HEIGHT - 6, ROW_WIDTH, 6), Theme::SAND, 3)
+            .Object();
 
-    Button& add =
-        Kit::IconButton(*page.backgroundActive, "AddUser", At::TopRight(80, 10, 100, 100), Theme::GREEN, "icon_plus");
+    Button& add = Kit::IconButton(*page.backgroundActive, "AddUser", At::TopRight(80, 10, 100, 100),
+                                  Theme::GREEN, "icon_plus");
     page.btnAddUser = add.Object();
     page.Listen(add.onClick, &LeaderBoardMenu::AddTestUser);
 }
 
 void AddList(LeaderBoardMenu& page) {
-    SceneObject& board = Kit::Node(*page.backgroundActive, At::Fill(0, TABS_HEIGHT, 0, 40), "MidBoard").Object();
+    SceneObject& board =
+        Kit::Node(*page.backgroundActive, At::Fill(0, TABS_HEIGHT, 0, 40), "MidBoard").Object();
     board.Add<CanvasGroup>();
     page.midBoard = board;
     page.fadeSeconds = Theme::VIEW_FADE;
@@ -93,8 +100,10 @@ void AddList(LeaderBoardMenu& page) {
     page.Listen(scroll.onScrolled, &LeaderBoardMenu::OnScrollValueChanged);
     page.Listen(scroll.Object().Get<RectTransform>()->onResized, &LeaderBoardMenu::OnScrollValueChanged);
 
-    page.topPLayerPosition = Kit::Node(board, At::Top(0, ROW_PITCH / 2, ROW_WIDTH, ROW_PITCH)).Object();
-    page.bottomPLayerPosition = Kit::Node(board, At::Bottom(0, ROW_PITCH / 2, ROW_WIDTH, ROW_PITCH)).Object();
+    // Flush with the list's ends, so that nothing shows beyond the pinned row.
+    const float inset = ROW_PITCH / 2 - ROW_MARGIN;
+    page.topPLayerPosition = Kit::Node(board, At::Top(0, inset, ROW_WIDTH, ROW_PITCH)).Object();
+    page.bottomPLayerPosition = Kit::Node(board, At::Bottom(0, inset, ROW_WIDTH, ROW_PITCH)).Object();
     SceneObject& pinned = page.bottomPLayerPosition->AddChild("PlayerRow");
     BuildRow(pinned);
     page.leaderBoardPlayerCell = pinned.Get<LeaderBoardCell>();
@@ -121,6 +130,7 @@ void AddNotices(LeaderBoardMenu& page, Kit::Parent area) {
 
     RectTransform& offline = Kit::Node(area, card, "NoInternet");
     page.midBoardNoInternet = offline.Object();
+    Kit::Rounded(offline, At::Fill(), Theme::SAND, Theme::PANEL_RADIUS);
     Kit::Picture(offline, At::Top(0, 170, 210, 210), "icon_offline", Theme::SOFT_BROWN);
     Kit::Words(offline, At::Top(0, 385, 720, 170), Kit::Inked(46).Wrapped(), "UI_LEADERBOARD_OFFLINE");
     Button& retry =

@@ -24,8 +24,8 @@ void BuildSaveProgressPopup(SceneObject& root) {
     popup.popup = frame.popup;
     popup.Listen(Kit::CloseButton(frame).onClick, &SaveProgressPopup::ClosePopup);
 
-    Kit::Picture(Kit::Rounded(frame.panel, At::Top(0, 250, 230, 230), Theme::SKY_BOTTOM, 115), At::Square(160),
-                 "icon_cloud");
+    Kit::Picture(Kit::Rounded(frame.panel, At::Top(0, 250, 230, 230), Theme::SKY_BOTTOM, 115),
+                 At::Square(160), "icon_cloud");
     Kit::Words(frame.panel, At::Top(0, 500, 700, 210), Kit::Inked(46).Wrapped(), "UI_SAVE_PROGRESS_TEXT");
     popup.facebookLabel = AddProvider(popup, frame.panel, "Facebook", 330, Theme::BLUE,
                                       &SaveProgressPopup::OnFacebookButtonPressed);

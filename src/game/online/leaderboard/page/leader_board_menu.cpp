@@ -64,7 +64,8 @@ void LeaderBoardMenu::Show() {
 }
 
 void LeaderBoardMenu::ShowPanel(const Handle<SceneObject>& panel) {
-    for (const Handle<SceneObject>& other : {midBoard, midBoardNoInternet, midBoardLockLevel, midBoardComingSoon})
+    for (const Handle<SceneObject>& other :
+         {midBoard, midBoardNoInternet, midBoardLockLevel, midBoardComingSoon})
         other->SetActive(other == panel);
     horizontalLine->SetActive(panel == midBoard);
     backgroundActive->SetActive(panel == midBoard || panel == midBoardNoInternet);
