@@ -112,29 +112,29 @@ void AddList(LeaderBoardMenu& page) {
 }
 
 void AddNotices(LeaderBoardMenu& page, Kit::Parent area) {
-    const Spot card = At::Center(0, -60, 800, 720);
+    const Spot card = At::Center(0, -100, 800, 640);
     page.backgroundLock = Kit::Panel(area, card).Object();
     const Kit::TextStyle style = Kit::Inked(60).Wrapped();
-    const Spot text = At::Bottom(0, 150, 700, 180);
+    const Spot text = At::Bottom(0, 120, 700, 160);
 
     RectTransform& locked = Kit::Node(area, card, "LockLevel");
     page.midBoardLockLevel = locked.Object();
-    Kit::Picture(locked, At::Top(0, 270, 360, 360), "trophy");
-    Kit::Picture(locked, At::Top(120, 390, 160, 160), "lock");
+    Kit::Picture(locked, At::Top(0, 240, 340, 340), "trophy");
+    Kit::Picture(locked, At::Top(115, 350, 160, 160), "lock");
     page.lockLevelTitle2 = Kit::Text(locked, text, style);
 
     RectTransform& soon = Kit::Node(area, card, "ComingSoon");
     page.midBoardComingSoon = soon.Object();
-    Kit::Picture(soon, At::Top(0, 270, 360, 360), "trophy");
+    Kit::Picture(soon, At::Top(0, 240, 340, 340), "trophy");
     Kit::Words(soon, text, style, "UI_LEADERBOARD_SOON");
 
     RectTransform& offline = Kit::Node(area, card, "NoInternet");
     page.midBoardNoInternet = offline.Object();
     Kit::Rounded(offline, At::Fill(), Theme::SAND, Theme::PANEL_RADIUS);
-    Kit::Picture(offline, At::Top(0, 170, 210, 210), "icon_offline", Theme::SOFT_BROWN);
-    Kit::Words(offline, At::Top(0, 385, 720, 170), Kit::Inked(46).Wrapped(), "UI_LEADERBOARD_OFFLINE");
+    Kit::Picture(offline, At::Top(0, 145, 190, 190), "icon_offline", Theme::SOFT_BROWN);
+    Kit::Words(offline, At::Top(0, 335, 720, 150), Kit::Inked(46).Wrapped(), "UI_LEADERBOARD_OFFLINE");
     Button& retry =
-        Kit::TextButton(offline, "Retry", At::Bottom(0, 135, 480, 140), Theme::GREEN, "UI_LEADERBOARD_RETRY");
+        Kit::TextButton(offline, "Retry", At::Bottom(0, 125, 480, 140), Theme::GREEN, "UI_LEADERBOARD_RETRY");
     page.Listen(retry.onClick, &LeaderBoardMenu::ReadBoard);
 }
 
