@@ -22,7 +22,7 @@ protected:
         AddGateway();
         StartServices(remoteValues);
         master = Make<GameMaster>();
-        Quendal::GameFramework::AnalyticsHelper::SetFirstOpenTimestamp(static_cast<int>(clock.utcAtStart));
+        Quendal::GameFramework::AnalyticsHelper::SetFirstOpenTimestamp(_firstOpen);
     }
 
     /// The events since the last call, as: name text='a' integer=1 real=1.0. Their time stamps are left out.
@@ -42,6 +42,8 @@ protected:
     Handle<GameMaster> master;
 
 private:
+    const int _firstOpen = static_cast<int>(clock.UtcSeconds());
+
     struct Spelling {
         std::string operator()(const std::string& text) const { return "'" + text + "'"; }
         std::string operator()(int64_t integer) const { return std::to_string(integer); }

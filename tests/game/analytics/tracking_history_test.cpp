@@ -1,5 +1,5 @@
-#include "engine/storage/save_store.h"
 #include "engine/core/json.h"
+#include "engine/storage/save_store.h"
 #include "game/analytics/analytics_fixture.h"
 #include "game/analytics/history/tracking_history_helper.h"
 
@@ -44,7 +44,8 @@ TEST_F(TrackingHistoryTest, RewardedAdsCountAsAdsAndANewDayResetsOnlyToday) {
     EXPECT_EQ(Take().size(), 4u);
     Launch();
     History().TrackRWAdsComplete();
-    EXPECT_THAT(Take(), ElementsAre("ad_rw_complete_5", "ad_complete_5", "ad_complete today='5' total_life_time='5'"));
+    EXPECT_THAT(Take(), ElementsAre("ad_rw_complete_5", "ad_complete_5",
+                                    "ad_complete today='5' total_life_time='5'"));
     Skip(3 * DAY);
     EXPECT_EQ(History().CurrentDay(), 0);
     History().TrackAdsComplete();
@@ -67,7 +68,9 @@ TEST_F(TrackingHistoryTest, EachTierOfAdValueHasItsOwnCounter) {
         Launch();
         for (const auto& [track, milestone, event] : tiers) {
             (History().*track)();
-            EXPECT_THAT(Take(), ElementsAre(milestone + count, fmt::format("{0} today='{1}' total_life_time='{1}'", event, count)));
+            EXPECT_THAT(Take(),
+                        ElementsAre(milestone + count,
+                                    fmt::format("{0} today='{1}' total_life_time='{1}'", event, count)));
         }
     }
 }

@@ -84,7 +84,7 @@ TEST_F(TutorialSystemTest, RunsACommandAFrameAndThenRecordsThePass) {
     EXPECT_FALSE(IsPassed());
     Frames();
     EXPECT_TRUE(IsPassed());
-    EXPECT_EQ(level.GetState(), State::NEW_FEATURE);
+    EXPECT_EQ(level.GetState(), State::PLAYING);
     EXPECT_TRUE(layer.Object().Children().empty());
 }
 
@@ -94,7 +94,7 @@ TEST_F(TutorialSystemTest, ALevelWithoutATutorialGoesOnAndPassesNothing) {
     Begin();
     EXPECT_TRUE(level.calls.empty());
     EXPECT_FALSE(IsPassed());
-    EXPECT_EQ(level.GetState(), State::NEW_FEATURE);
+    EXPECT_EQ(level.GetState(), State::PLAYING);
 }
 
 TEST_F(TutorialSystemTest, EachWaitEndsOnItsOwnActionOnly) {
@@ -104,7 +104,8 @@ TEST_F(TutorialSystemTest, EachWaitEndsOnItsOwnActionOnly) {
         {&Step<WaitActionScrewDownCommand>(), [](Cellvane::Level& in) { in.TriggerActionScrewDown(true); }},
         {&Step<WaitActionBoosterUndoCommand>(), [](Cellvane::Level& in) { in.TriggerActionBoosterUndo(); }},
         {&Step<WaitActionBoosterScrewCommand>(), [](Cellvane::Level& in) { in.TriggerActionBoosterScrew(); }},
-        {&Step<WaitActionBoosterHammerCommand>(), [](Cellvane::Level& in) { in.TriggerActionBoosterHammer(); }},
+        {&Step<WaitActionBoosterHammerCommand>(),
+         [](Cellvane::Level& in) { in.TriggerActionBoosterHammer(); }},
     };
     Begin();
     for (const auto& [wait, trigger] : waits) {

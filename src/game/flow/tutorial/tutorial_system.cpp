@@ -10,6 +10,7 @@
 #include "game/flow/level/level.h"
 #include "game/flow/tutorial/tutorial_items.h"
 #include "game/framework/localization/localization.h"
+#include "game/monetisation/ads/ad_policy.h"
 
 using Cellvane::BoosterType;
 
@@ -68,6 +69,7 @@ void TutorialSystem::ReInitTutorial() {
 }
 
 Task<> TutorialSystem::ExecuteCommands() {
+    if (GameMaster* master = GameMaster::Instance(); master && master->ads) master->Ads().HideBanner();
     while (!_tutorialCommands.empty()) {
         _command = _tutorialCommands.front();
         // A copy, since what the command does may clear the tutorial.
@@ -164,12 +166,14 @@ Content* TutorialSystem::AddItemWith(const ObjectTemplate& item, std::string_vie
 }
 
 void TutorialSystem::ShowBubbleCommand(const ObjectTemplate& bubble, Vec3 position, std::string_view textID) {
-    auto* content = AddItemWith<TutorialBubble>(bubble, "The instantiated bubble does not have a TutorialBubble component.");
+    auto* content = AddItemWith<TutorialBubble>(
+        bubble, "The instantiated bubble does not have a TutorialBubble component.");
     if (content) content->SetupContent(Quendal::GameFramework::Localized(textID), position);
 }
 
 void TutorialSystem::ShowHandCommand(const ObjectTemplate& hand, Vec3 position, float rotation) {
-    auto* content = AddItemWith<TutorialHand>(hand, "The instantiated hand does not have a TutorialHand component.");
+    auto* content =
+        AddItemWith<TutorialHand>(hand, "The instantiated hand does not have a TutorialHand component.");
     if (content) content->SetupContent(position, rotation);
 }
 
