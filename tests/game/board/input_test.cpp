@@ -1,0 +1,76 @@
+#include "engine/render/world_label.h"
+#include "engine/scene/camera.h"
+#include "game/board/cells/hexa_base_tile.h"
+#include "game/board/input/field_rotation.h"
+#include "game/board/input/hexa_tile_move_controller.h"
+#include "game/board/level/hexa_map_loader.h"
+#include "game/board/stacks/hexa_stack.h"
+#include "support/board_test.h"
+
+namespace {
+
+class InputTest : public BoardTest {
+protected:
+    void Carry(Vec2Int cell) {
+        SetTray({"BB", "LL", "WW"});
+        Press(BoardProbe::ReachSlot(0).value());
+        Move(Board().At(cell).at);
+    }
+};
+
+TEST_F(InputTest, ACarriedStackFollowsThePointerAndTurnsNothing) {
+    Play(Hexagon());
+    Carry({0, 0});
+    const SceneObject& stack = Manager().tileMoveController->SelectedStack()->Object();
+    const Vec2 before = Camera::Main()->WorldToScreenPoint(stack.Position());
+    Move(Board().At({0, 0}).at + Vec2(70, -120));
+    const Vec2 moved = Vec2(Camera::Main()->WorldToScreenPoint(stack.Position())) - before;
+    EXPECT_LT(glm::distance(moved, Vec2(70, 120)), 0.1f);
+    EXPECT_EQ(Manager().tileMoveController->rotation->Angle(), 0);
+}
+
+TEST_F(InputTest, ARefusedOrInterruptedDropGlidesBack) {
+    Play(Row({"RR", ""}));
+    Carry({0, 0});
+    Release();
+    Settle();
+    EXPECT_TRUE(BoardProbe::ReachSlot(0));
+
+    Carry({1, 0});
+    Pause();
+    Resume();
+    Settle();
+    EXPECT_TRUE(BoardProbe::ReachSlot(0));
+    EXPECT_EQ(Stacks(), (Strings{"RR", ""}));
+}
+
+TEST_F(InputTest, AStackShowsItsCountAfterHalfASecondOfHoveringBesideIt) {
+    Play(Row({"GRRR", ""}));
+    HexaBaseTile::showTopTileCount() = true;
+    const WorldLabel& label = *HexaMapLoader::GetBaseTile({0, 0})->tilePos;
+    Carry({1, 0});
+    Wait(300);
+    EXPECT_EQ(label.Text(), "");
+    Wait(300);
+    EXPECT_EQ(label.Text(), "3");
+    Release();
+    EXPECT_EQ(label.Text(), "");
+}
+
+TEST_F(InputTest, ADragTurnsTheFieldWhichSnapsToTheNearestSixthAndStillTakesDrops) {
+    for (const auto& [pixels, angle] : {std::pair{290, 0}, {310, 60}, {-310, 300}}) {
+        Play(Hexagon());
+        const Vec2 start = Board().At({0, -2}).at - Vec2(pixels / 2, 0);
+        Press(start);
+        Move(start);
+        Move(start + Vec2(pixels, 0));
+        Release();
+        Settle();
+        EXPECT_NEAR(Manager().tileMoveController->rotation->Angle(), angle, 0.01f);
+        PutAndSettle("RR", {2, 0});
+        EXPECT_EQ(Board().At({2, 0}).TS, "RR");
+    }
+    EXPECT_GT(Board().At({2, 0}).at.y, Board().At({0, 0}).at.y) << "it has turned with the finger";
+}
+
+}  // namespace
