@@ -41,7 +41,7 @@ TEST_F(MergeChainTest, ADropEndsAsTheRulesOfGivingAndReceivingSay) {
         {"a mixed stack gives", {"RR", "", "", "", "", ""}, "BRR", {"RRRR", "B", "", "", "", ""}},
         {"on a crowded board a plain stack gives", {"BRR", "", ""}, "RR", {"BRRRR", "", ""}},
         {"on a crowded board a mixed stack receives", {"RR", "", ""}, "BRR", {"", "BRRRR", ""}},
-        {"a stack gives when that uncovers a match", {"RR", "", "BB", ""}, "BRR", {"RRRR", "BBB", "", ""}},
+        {"a stack gives when that uncovers a match", {"RR", "", "BB", ""}, "BRR", {"RRRR", "", "BBB", ""}},
         {"the middle gathers, then goes on", {"R", "", "GR", "", "", "", ""}, "RR", {"", "RRRR", "G", "", "", "", ""}},
         {"nine tiles stay", {"RRRRRRR", "", ""}, "RR", {"RRRRRRRRR", "", ""}},
         {"ten tiles go, and what was under them flows", {"", "", "GG", ""}, "GRRRRRRRRRR", {"", "", "GGG", ""}},

@@ -33,9 +33,10 @@ struct ChainState {
     float settleDelay = 0.4f;
     float countdown = DELAY_BEFORE_CHECK_LOSE;
     std::optional<Activity> countingDown;
-    /// How often a start has been chosen since a tile last moved, with nothing else about to change the
-    /// board.
-    int fruitlessChoices = 0;
+    /// Whether the running chain was chosen as the best on the board, and has moved nothing yet.
+    bool isFreshChoice = false;
+    /// How many such chains in a row have ended in waiting.
+    int fruitlessWaits = 0;
 };
 
 ChainState& State() {
@@ -91,8 +92,14 @@ bool MergeChain::IsMoving() {
 }
 
 void MergeChain::MoveHexaTile(HexaBaseTile& start, bool isContinued) {
-    MainThreadQueue::Post([cell = Handle(start), isContinued, activity = Activity()] {
-        if (cell && (isContinued || !IsMoving())) Step(*cell);
+    Post(start, isContinued ? Cause::Continuation : Cause::Change);
+}
+
+void MergeChain::Post(HexaBaseTile& start, Cause cause) {
+    MainThreadQueue::Post([cell = Handle(start), cause, activity = Activity()] {
+        if (!cell || (cause != Cause::Continuation && IsMoving())) return;
+        if (cause != Cause::Continuation) State().isFreshChoice = cause == Cause::Choice;
+        Step(*cell);
     });
 }
 
@@ -106,7 +113,8 @@ void MergeChain::Step(HexaBaseTile& start) {
         FirstNeighbour(start, [&](const HexaBaseTile& other) { return start.IsCompatibleStack(other); });
     if (MustWait(start) || !dest) return OnCompletedAssignedPath();
     path.emplace_back(dest);
-    State().fruitlessChoices = 0;
+    State().isFreshChoice = false;
+    State().fruitlessWaits = 0;
     Spawn(&*State().board, ShouldSwap(start, *dest) ? Transfer(dest, start) : Transfer(start, dest));
 }
 
@@ -132,9 +140,13 @@ bool MergeChain::MustWait(const HexaBaseTile& start) {
         Log::Error("Cell {} needs waiting with different color", alsoWaiting->Object().name);
         return false;
     }
-    // An unchanged board would lead to the same choice and the same wait for ever, so the cell gives up
-    // waiting.
-    return State().fruitlessChoices < 2;
+    return !IsWaitingInVain();
+}
+
+// A board that nothing is about to change leads to the same choice and the same wait for ever.
+bool MergeChain::IsWaitingInVain() {
+    const bool comesAgain = State().isFreshChoice || !FindBestStart(MOST_LIKE_NEIGHBOURS);
+    return comesAgain && !HexaMapLoader::IsAnythingUnderWay() && ++State().fruitlessWaits > 1;
 }
 
 bool MergeChain::ShouldSwap(const HexaBaseTile& start, const HexaBaseTile& dest) {
@@ -156,31 +168,22 @@ void MergeChain::OnCompletedAssignedPath() {
 }
 
 void MergeChain::InteruptCheckChainNext() {
-    if (IsMoving()) return;
-    State().fruitlessChoices = 0;
-    CheckAndChainNext(1);
+    if (!IsMoving()) CheckAndChainNext(1);
 }
 
 void MergeChain::CheckAndChainNext(int acceptableCount) {
-    ChainState& state = State();
     Log::Debug("Looking for a chain, attempt {}", acceptableCount);
     if (HexaBaseTile* start = FindBestStart(acceptableCount)) {
         Log::Debug("Has At Least 1 Move");
         Log::Debug("Cell {} can move", start->Object().name);
-        state.fruitlessChoices = HexaMapLoader::IsAnythingUnderWay() ? 0 : state.fruitlessChoices + 1;
         ClearPath("Found Way");
-        return MoveHexaTile(*start, false);
+        return Post(*start, Cause::Choice);
     }
     if (acceptableCount < MOST_LIKE_NEIGHBOURS) return CheckAndChainNext(MOST_LIKE_NEIGHBOURS);
 
     ClearPath(fmt::format("Cant Find {} Times", acceptableCount));
-    if (!CanAnyStackMove()) {
-        state.fruitlessChoices = 0;
-        return;
-    }
     // Only the settle step starts a chain among cells that all have many like neighbours.
-    ++state.fruitlessChoices;
-    if (state.countdown <= 0) ResetMatchDelayTimer();
+    if (State().countdown <= 0 && CanAnyStackMove()) ResetMatchDelayTimer();
 }
 
 void MergeChain::ClearPath(std::string_view location) {
@@ -237,6 +240,6 @@ void MergeChain::Reset() {
     state.assignedPath.clear();
     state.countdown = 0;
     state.countingDown.reset();
-    state.fruitlessChoices = 0;
+    state.fruitlessWaits = 0;
     SetHudInteractable(true);
 }

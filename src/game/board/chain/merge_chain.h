@@ -40,9 +40,14 @@ public:
     static void Reset();
 
 private:
+    /// Why a step is posted: a cell has changed, it is the best start on the board, or a chain has reached it.
+    enum class Cause { Change, Choice, Continuation };
+
+    static void Post(HexaBaseTile& start, Cause cause);
     static void Step(HexaBaseTile& start);
     static HexaBaseTile* FindHop(const HexaBaseTile& start);
     static bool MustWait(const HexaBaseTile& start);
+    static bool IsWaitingInVain();
     static Task<> Transfer(Handle<HexaBaseTile> giver, Handle<HexaBaseTile> receiver);
     static Task<> Settle();
     static bool LookForMove();
