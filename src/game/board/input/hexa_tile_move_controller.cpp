@@ -26,9 +26,9 @@ struct HandEvents {
     Event<Cellvane::BoosterType> onBoosterFinished;
 };
 
-bool IsPlaying() {
+bool TakesInput() {
     const HexaGameManager* manager = HexaGameManager::Instance();
-    return manager && manager->IsPlaying();
+    return manager && manager->TakesInput();
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ SceneObject* HexaTileMoveController::ObjectUnderPointer() {
 }
 
 void HexaTileMoveController::OnClick() {
-    const SceneObject* hit = IsPlaying() ? ObjectUnderPointer() : nullptr;
+    const SceneObject* hit = TakesInput() ? ObjectUnderPointer() : nullptr;
     if (!hit) return;
     if (auto* stack = hit->GetInParent<HexaStack>()) {
         SoundHelper::Instance().PlaySfx(SoundNames::SFX_TAP_STACK);
@@ -117,12 +117,12 @@ void HexaTileMoveController::OnDragging() {
 void HexaTileMoveController::OnRotate(float pixels) {
     // A chain can take the last tile of a held stack, and the hand is then still not free.
     const bool isHolding = _selectedStack || _selectedStack.IsExpired();
-    if (IsPlaying() && !isHolding && !boosters->IsArmed()) rotation->RotateField(pixels);
+    if (TakesInput() && !isHolding && !boosters->IsArmed()) rotation->RotateField(pixels);
 }
 
 void HexaTileMoveController::OnRelease(bool byPlayer) {
     rotation->SnapToClosestAngle();
-    byPlayer&& IsPlaying() ? OnMouseButtonUp() : DeselectItems();
+    byPlayer&& TakesInput() ? OnMouseButtonUp() : DeselectItems();
 }
 
 void HexaTileMoveController::OnMouseButtonUp() {

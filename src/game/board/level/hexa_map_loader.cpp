@@ -15,6 +15,7 @@
 #include "game/board/level/level_defects.h"
 #include "game/board/stacks/hexa_stack.h"
 #include "game/board/stacks/object_pool.h"
+#include "engine/animation/tweens.h"
 #include "game/flow/game_master.h"
 
 int HexaMapLoader::CalculateLevel() {
@@ -98,6 +99,21 @@ void HexaMapLoader::CreateCell(const HexaBaseData& record) {
     HexaBaseTile& cell = *object.Get<HexaBaseTile>();
     _isRestored ? cell.Reload(record) : cell.Init(record);
     board.cells.emplace_back(cell);
+}
+
+void HexaMapLoader::EaseIn(Action onDone) {
+    constexpr float SECONDS = 0.3f;
+    constexpr float DELAY_PER_UNIT = 0.05f;
+    const Cells cells = GetListBases();
+    // Tiles cannot hop between cells of different sizes.
+    if (cells.empty() || GetMovableBases().size() > GetEmptyBaseTiles().size()) return;
+    const TweenHandle sequence = TweenHandle::Sequence(cells.front()).OnComplete(std::move(onDone));
+    for (const HexaBaseTile* cell : cells) {
+        SceneObject& object = cell->Object();
+        const float delay = std::min(glm::length(object.Position()) * DELAY_PER_UNIT, SECONDS);
+        object.SetLocalScale(Vec3(0));
+        sequence.Join(Tweens::Scale(object, 1, SECONDS).SetEase(Ease::OutBack).SetDelay(delay));
+    }
 }
 
 void HexaMapLoader::CleanTiles() {

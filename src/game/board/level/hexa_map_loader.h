@@ -25,6 +25,8 @@ public:
     /// Replaces the board; the cells come on the next frame. A file that cannot be played gives the grid's
     /// painted cells, and a saved board that cannot is dropped.
     Task<> SpawnTileBases();
+    /// Lets the cells of a board that waits for its first stacks grow into place, from the middle outwards.
+    static void EaseIn(Action onDone);
     /// Destroys the cells, and ends their chain, their flights and a build that is under way.
     static void CleanTiles();
     /// The level as it was built: its goals always come from the file. Absent before the first build.

@@ -22,6 +22,14 @@
 #include "game/flow/game_master.h"
 #include "game/flow/level/level.h"
 
+namespace {
+
+void FitCamera() {
+    if (HexaPlayRect* playRect = HexaPlayRect::Instance()) playRect->CalculateAndAplyCamSize();
+}
+
+}  // namespace
+
 Task<> HexaGameManager::Init() {
     RecalculateRandomness();
     if (!_canSaveProgress) {
@@ -95,7 +103,8 @@ Task<> HexaGameManager::BuildBoard() {
         eventController->LoadScores(0, 0, 0);
     }
     _phase = Phase::AwaitingStacks;
-    if (HexaPlayRect* playRect = HexaPlayRect::Instance()) playRect->CalculateAndAplyCamSize();
+    FitCamera();
+    if (!mapLoader->IsRestored()) HexaMapLoader::EaseIn(FitCamera);
     if (BoardHud* hud = UIController()) hud->RefreshUI();
 }
 
