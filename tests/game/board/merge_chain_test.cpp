@@ -12,7 +12,8 @@ class MergeChainTest : public BoardTest {
 protected:
     static Cells HexagonWith(const Cells& stacks) {
         Cells cells = Hexagon();
-        for (const HexaBaseData& stack : stacks) *std::ranges::find(cells, stack.CP, &HexaBaseData::CP) = stack;
+        for (const HexaBaseData& stack : stacks)
+            *std::ranges::find(cells, stack.CP, &HexaBaseData::CP) = stack;
         return cells;
     }
 };
@@ -21,7 +22,8 @@ TEST_F(MergeChainTest, NeighboursComeRowByRowAndDependOnTheParityOfTheRow) {
     Play(Hexagon());
     const auto around = [](Vec2Int cell) {
         std::vector<Vec2Int> found;
-        for (const auto& other : HexaMapLoader::GetBaseTile(cell)->adjancedTiles) found.push_back(other->data.CP);
+        for (const auto& other : HexaMapLoader::GetBaseTile(cell)->adjancedTiles)
+            found.push_back(other->data.CP);
         return found;
     };
     using Places = std::vector<Vec2Int>;
@@ -42,9 +44,15 @@ TEST_F(MergeChainTest, ADropEndsAsTheRulesOfGivingAndReceivingSay) {
         {"on a crowded board a plain stack gives", {"BRR", "", ""}, "RR", {"BRRRR", "", ""}},
         {"on a crowded board a mixed stack receives", {"RR", "", ""}, "BRR", {"", "BRRRR", ""}},
         {"a stack gives when that uncovers a match", {"RR", "", "BB", ""}, "BRR", {"RRRR", "", "BBB", ""}},
-        {"the middle gathers, then goes on", {"R", "", "GR", "", "", "", ""}, "RR", {"", "RRRR", "G", "", "", "", ""}},
+        {"the middle gathers, then goes on",
+         {"R", "", "GR", "", "", "", ""},
+         "RR",
+         {"", "RRRR", "G", "", "", "", ""}},
         {"nine tiles stay", {"RRRRRRR", "", ""}, "RR", {"RRRRRRRRR", "", ""}},
-        {"ten tiles go, and what was under them flows", {"", "", "GG", ""}, "GRRRRRRRRRR", {"", "", "GGG", ""}},
+        {"ten tiles go, and what was under them flows",
+         {"", "", "GG", ""},
+         "GRRRRRRRRRR",
+         {"", "", "GGG", ""}},
     };
     for (const auto& each : cases) {
         Play(Row(each.before));
@@ -53,7 +61,8 @@ TEST_F(MergeChainTest, ADropEndsAsTheRulesOfGivingAndReceivingSay) {
     }
 }
 
-// The forecast states the same rules without a scene or a clock. Clears overlap in time, so there are none here.
+// The forecast states the same rules without a scene or a clock. Clears overlap in time, so there are none
+// here.
 TEST_F(MergeChainTest, ChainsEndAsTheForecastSays) {
     Random random(7);
     const auto randomStack = [&] {

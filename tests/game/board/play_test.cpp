@@ -13,9 +13,18 @@ const std::string TEN(10, 'R');
 
 class PlayTest : public BoardTest {
 protected:
+    /// The level has advanced a few seconds from now, whatever the screens then do.
+    void ExpectWin() {
+        Wait(5000);
+        EXPECT_EQ(State().level, 2);
+    }
+
     void GiveSavedBoard(const Cells& cells, int levelNumb, const Strings& tray = {"YY", "", "CC"}) {
         LevelDataProgress saved{{cells, 7}, levelNumb};
-        profile = DumpJson({{"savedLevelProgress", saved}, {"savedRandomStacks", tray}, {"isOldUser", true}, {"ingameCurrency", 55}});
+        profile = DumpJson({{"savedLevelProgress", saved},
+                            {"savedRandomStacks", tray},
+                            {"isOldUser", true},
+                            {"ingameCurrency", 55}});
     }
 };
 
@@ -36,8 +45,8 @@ TEST_F(PlayTest, AFullBoardIsLostAndItsSaveDeleted) {
 
 TEST_F(PlayTest, AFullBoardIsNotLostWhileTilesInFlightCanWinItOrOpenALock) {
     Play(Row({"RRGGGGGGGG", ""}), {10, 0, 0});
-    PutAndSettle("BBGG", {1, 0});
-    EXPECT_EQ(State().level, 2);
+    Put("BBGG", {1, 0});
+    ExpectWin();
 
     Play({{{0, 0}, "RRGGGGGGGG"}, {{1, 0}}, {{2, 0}, "", SCORE, 10}});
     PutAndSettle("BBGG", {1, 0});
@@ -46,7 +55,12 @@ TEST_F(PlayTest, AFullBoardIsNotLostWhileTilesInFlightCanWinItOrOpenALock) {
 }
 
 TEST_F(PlayTest, LocksTakeHitsFromClearsBesideThemAndAllGoalsMustBeMet) {
-    Play({{{0, 0}}, {{1, 0}, "", WOOD, 1}, {{-1, 0}, "GG", ICE, 4}, {{2, 0}, "", WOOD, 3}, {{0, 1}, "", SCORE, 11}}, {20, 1, 1});
+    Play({{{0, 0}},
+          {{1, 0}, "", WOOD, 1},
+          {{-1, 0}, "GG", ICE, 4},
+          {{2, 0}, "", WOOD, 3},
+          {{0, 1}, "", SCORE, 11}},
+         {20, 1, 1});
     PutAndSettle(TEN, {0, 0});
     EXPECT_EQ(Board().At({1, 0}).C, 2) << "never fewer hits than planks";
     EXPECT_EQ(Board().At({2, 0}).C, 3);
@@ -58,8 +72,8 @@ TEST_F(PlayTest, LocksTakeHitsFromClearsBesideThemAndAllGoalsMustBeMet) {
     EXPECT_EQ(Board().score, (Counts{20, 1, 0}));
     EXPECT_EQ(State().level, 1);
 
-    PutAndSettle(TEN, {0, 0});
-    EXPECT_EQ(State().level, 2);
+    Put(TEN, {0, 0});
+    ExpectWin();
 }
 
 TEST_F(PlayTest, AFrozenStackFlowsOnlyOnceItsIceHasBroken) {
@@ -91,10 +105,12 @@ TEST_F(PlayTest, TheLastLevelsScoresDoNotWinTheNext) {
     const Cells cells{{{0, 0}}, {{1, 0}, "", WOOD, 3}};
     data.files["Level2.dat"] = DumpJson(HexaLevelData{cells, 0, 1, 0});
     Play(cells, {0, 1, 0});
-    for (int hit = 0; hit < 3; ++hit) PutAndSettle(TEN, {0, 0});
-    ASSERT_EQ(State().level, 2);
+    for (int hit = 0; hit < 2; ++hit) PutAndSettle(TEN, {0, 0});
+    Put(TEN, {0, 0});
+    ExpectWin();
     World::Current().Find<Game>()->RestartLevel(true);
-    Settle();
+    Wait(3000);
+    EXPECT_EQ(State().state, "RUNNING");
     EXPECT_EQ(State().level, 2);
     EXPECT_EQ(Board().score, (Counts{0, 0, 0}));
 }
@@ -129,8 +145,7 @@ TEST_F(PlayTest, ABoardLeftWithItsLastTilesInFlightIsWonOnReturn) {
     Put(TEN, {0, 0});
     Wait(400);
     Restart();
-    Settle();
-    EXPECT_EQ(State().level, 2);
+    ExpectWin();
     Pause();
     EXPECT_FALSE(Profile().CurrentLevelProgress());
 }
@@ -154,7 +169,8 @@ TEST_F(PlayTest, ASavedBoardCountsOnlyWhenItIsSoundAndOfThisLevel) {
     EXPECT_EQ(Board().score[0], 7);
     EXPECT_EQ(Board().tray, (Strings{"YY", "", "CC"}));
 
-    const std::pair<Cells, int> others[] = {{Row({"MM", ""}), 2}, {{{{0, 0}}, {{0, 0}}}, 1}, {{{{0, 0}, "", HexaBaseType(9)}}, 1}, {{}, 1}};
+    const std::pair<Cells, int> others[] = {
+        {Row({"MM", ""}), 2}, {{{{0, 0}}, {{0, 0}}}, 1}, {{{{0, 0}, "", HexaBaseType(9)}}, 1}, {{}, 1}};
     for (const auto& [cells, levelNumb] : others) {
         GiveSavedBoard(cells, levelNumb);
         Play({{{0, 0}}, {{1, 0}, "", SCORE, 5}});
@@ -167,10 +183,12 @@ TEST_F(PlayTest, ASavedBoardCountsOnlyWhenItIsSoundAndOfThisLevel) {
 }
 
 TEST_F(PlayTest, ASavedTrayThatGivesNoTilesIsReplaced) {
-    for (const Strings& tray : {Strings{"xx", "N", ""}, Strings{"RR"}, Strings{std::string(9999, 'R'), "", ""}}) {
+    for (const Strings& tray :
+         {Strings{"xx", "N", ""}, Strings{"RR"}, Strings{std::string(9999, 'R'), "", ""}}) {
         GiveSavedBoard(Row({"MM", ""}), 1, tray);
         Play(Row({"", ""}));
-        EXPECT_THAT(Board().tray, testing::Each(testing::SizeIs(testing::AllOf(testing::Ge(2), testing::Le(7)))));
+        EXPECT_THAT(Board().tray,
+                    testing::Each(testing::SizeIs(testing::AllOf(testing::Ge(2), testing::Le(7)))));
     }
 }
 
@@ -197,8 +215,10 @@ TEST_F(PlayTest, ALevelFileThatCannotBePlayedGivesThePaintedBoard) {
     }
 }
 
-TEST_F(PlayTest, TheShareOfNoGoalIsZero) {
-    Play(Row({""}), {0, 0, 0});
+TEST_F(PlayTest, ALevelWithoutGoalsIsWonAtOnceAndItsShareIsZero) {
+    data.files["Level1.dat"] = DumpJson(HexaLevelData{Row({""})});
+    Start();
+    ExpectWin();
     EXPECT_EQ(Manager().eventController->GetPercentageCompleted(), 0);
 }
 

@@ -32,20 +32,25 @@ protected:
     }
 
     void Listen() {
-        _onBooster = HexaTileMoveController::onBoosterFinished().Subscribe([this](Cellvane::BoosterType kind) {
-            for (const HexaBaseTile* cell : HexaMapLoader::GetListBases()) {
-                if (kind == Cellvane::BoosterType::HAMMER && cell->HasTileStack() && cell->Stack()->IsDoomed())
-                    _tiles -= static_cast<int>(cell->Stack()->Tiles().size());
-            }
-        });
+        _onBooster =
+            HexaTileMoveController::onBoosterFinished().Subscribe([this](Cellvane::BoosterType kind) {
+                for (const HexaBaseTile* cell : HexaMapLoader::GetListBases()) {
+                    if (kind == Cellvane::BoosterType::HAMMER && cell->HasTileStack() &&
+                        cell->Stack()->IsDoomed())
+                        _tiles -= static_cast<int>(cell->Stack()->Tiles().size());
+                }
+            });
         _onDrop = HexaTileMoveController::onDropStack().Subscribe([this](HexaStack* stack) {
-            if (!Manager().tileMoveController->boosters->IsSwapping()) _tiles += static_cast<int>(stack->Tiles().size());
+            if (!Manager().tileMoveController->boosters->IsSwapping())
+                _tiles += static_cast<int>(stack->Tiles().size());
         });
     }
 
     void Act() {
         const BoardProbe::Board board = Board();
-        const auto anyCell = [&] { return board.cells[_random.Range(0, static_cast<int>(board.cells.size()))].CP; };
+        const auto anyCell = [&] {
+            return board.cells[_random.Range(0, static_cast<int>(board.cells.size()))].CP;
+        };
         const int choice = _random.Range(0, 20);
         // The loss would end the game, so a filling board gets the hammer.
         if (choice < 2 || HexaMapLoader::GetEmptyBaseTiles().size() < 3) return Hammer(anyCell());

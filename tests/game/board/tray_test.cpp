@@ -22,7 +22,8 @@ protected:
             letters.insert(stack.begin(), stack.end());
             tallest = std::max(tallest, stack.size());
             int runs = 0;
-            for (size_t tile = 0; tile < stack.size(); ++tile) runs += tile == 0 || stack[tile] != stack[tile - 1];
+            for (size_t tile = 0; tile < stack.size(); ++tile)
+                runs += tile == 0 || stack[tile] != stack[tile - 1];
             mostRuns = std::max(mostRuns, runs);
         }
         return {{letters.begin(), letters.end()}, tallest, mostRuns};
@@ -67,7 +68,8 @@ TEST_F(TrayTest, TheRefreshOffersWhatTheEmptyCellsNeedMost) {
     Play(Row({"", "CC", "", "YYY", "LL"}));
     Manager().OnRefreshBoosterUsed();
     using testing::MatchesRegex;
-    EXPECT_THAT(Board().tray, testing::ElementsAre(MatchesRegex("C{2,6}"), MatchesRegex("Y{2,6}"), MatchesRegex("C{2,6}")));
+    EXPECT_THAT(Board().tray,
+                testing::ElementsAre(MatchesRegex("C{2,6}"), MatchesRegex("Y{2,6}"), MatchesRegex("C{2,6}")));
     EXPECT_EQ(State().boosters, (Counts{3, 3, 2}));
     EXPECT_EQ(AttemptCounters::BoostersUsed.Get(), 1);
 }

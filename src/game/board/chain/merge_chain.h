@@ -40,7 +40,8 @@ public:
     static void Reset();
 
 private:
-    /// Why a step is posted: a cell has changed, it is the best start on the board, or a chain has reached it.
+    /// Why a step is posted: a cell has changed, it is the best start on the board, or a chain has reached
+    /// it.
     enum class Cause { Change, Choice, Continuation };
 
     static void Post(HexaBaseTile& start, Cause cause);

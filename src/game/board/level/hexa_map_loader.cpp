@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/animation/tweens.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
@@ -15,7 +16,6 @@
 #include "game/board/level/level_defects.h"
 #include "game/board/stacks/hexa_stack.h"
 #include "game/board/stacks/object_pool.h"
-#include "engine/animation/tweens.h"
 #include "game/flow/game_master.h"
 
 int HexaMapLoader::CalculateLevel() {
