@@ -1,0 +1,294 @@
+#include <algorithm>
+#include <array>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/ui/canvas.h"
+#include "game/flow/developer/developer_mode.h"
+#include "game/flow/game_master.h"
+#include "game/monetisation/shop/shop_view.h"
+#include "services/local/store/store_ledger.h"
+#include "services/local/test_overlay.h"
+#include "support/game_test.h"
+
+using Cellvane::ShopView;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr const char* BUNDLE = "Beginers Bundle";
+constexpr const char* COINS = "Small Golds Package";
+
+/// Coins, hammers, swaps and refreshes.
+using Holdings = std::array<int, 4>;
+constexpr Holdings NOTHING{};
+constexpr Holdings ONE_BUNDLE{1500, 3, 3, 3};
+
+class ShopTest : public GameTest {
+protected:
+    using Storage = decltype(MemoryStore::entries);
+
+    void OpenShop() {
+        LaunchAt(5);
+        Click("AddCoins");
+    }
+
+    void Buy(std::string_view product) {
+        Click(product);
+        Click("Confirm");
+    }
+
+    Holdings Held() const {
+        const GameState state = State();
+        return {state.coins, state.boosters[0], state.boosters[1], state.boosters[2]};
+    }
+
+    static ShopView& Popup() {
+        for (ShopView* shop : Canvas::Main()->Object().GetAllInChildren<ShopView>()) {
+            if (shop->isPopup) return *shop;
+        }
+        throw std::logic_error("the shop is not open");
+    }
+
+    static std::vector<std::string> Listed() {
+        std::vector<std::string> products;
+        for (const auto* button : Popup().scrollRect->Object().GetAllInChildren<Cellvane::IAPButton>())
+            products.push_back(button->packageName);
+        return products;
+    }
+
+    int CountEvents(std::string_view name) {
+        const auto events = TakeEvents();
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [name](const auto& event) { return event.name == name; }));
+    }
+
+    /// Every state that the storage is in while `play` runs, and so all that a kill can leave behind.
+    std::set<Storage> StatesDuring(const Action& play) {
+        std::set<Storage> states;
+        store.failsWrite = [&](int) {
+            states.insert(store.entries);
+            return false;
+        };
+        play();
+        store.failsWrite = nullptr;
+        states.insert(store.entries);
+        return states;
+    }
+
+    void LaunchFrom(const Storage& storage) {
+        Kill();
+        store.entries = storage;
+        Launch();
+    }
+
+    /// Exactly what the store has been paid for is held, and the store has been told so.
+    void ExpectSettled() {
+        const StoreLedger ledger = StoreLedger::Load();
+        EXPECT_EQ(Held(), ledger.paymentCount == 0 ? NOTHING : ONE_BUNDLE);
+        EXPECT_THAT(ledger.unfinished, IsEmpty());
+    }
+};
+
+TEST_F(ShopTest, BoostersArriveAtOnceAndCoinsByFlyingOnceWithTwoButtonsAlive) {
+    LaunchAt(5);
+    Click("Shop");
+    Click("AddCoins");
+    Click(BUNDLE);
+    TakeEvents();
+    Tap("Confirm");
+    Frames(5);
+    EXPECT_EQ(Held(), (Holdings{0, 3, 3, 3}));
+    Settle();
+    EXPECT_EQ(Held(), ONE_BUNDLE);
+    EXPECT_EQ(CountEvents("source"), 1);
+    Buy(COINS);
+    Buy(COINS);
+    EXPECT_EQ(State().coins, 1500 + 2 * 600);
+}
+
+TEST_F(ShopTest, KilledAtAnyFrameAfterPayingTheNextStartHasTheContentsOnce) {
+    OpenShop();
+    Click(BUNDLE);
+    TestOverlay::Current().Choose(TestOverlay::Choice::Confirm);
+    const std::set<Storage> afterPaying = StatesDuring([this] {
+        // A save while the coins are half landed.
+        Frames(60);
+        GameMaster::Instance()->SaveUserProfile();
+        EXPECT_THAT(State().coins, testing::AllOf(testing::Gt(0), testing::Lt(1500)));
+        Settle();
+        Quit();
+    });
+    ASSERT_GE(afterPaying.size(), 4);
+
+    for (const Storage& killed : afterPaying) {
+        // The start that makes up for it may be killed as well.
+        for (const Storage& killedAgain : StatesDuring([&] { LaunchFrom(killed); })) {
+            LaunchFrom(killedAgain);
+            ExpectSettled();
+        }
+    }
+}
+
+TEST_F(ShopTest, WhicheverWritesFailNothingIsLostOrDoubled) {
+    LaunchAt(5);
+    const Storage before = store.entries;
+    for (const int failures : {1, 1000}) {
+        for (int first = 1; first <= 6; ++first) {
+            SCOPED_TRACE(fmt::format("{} writes fail from write {}", failures, first));
+            LaunchFrom(before);
+            Click("AddCoins");
+            Click(BUNDLE);
+            store.failsWrite = [from = store.writeCount + first, failures](int write) {
+                return write >= from && write < from + failures;
+            };
+            Click("Confirm");
+            Wait(2500);
+            Kill();
+            store.failsWrite = nullptr;
+            Launch();
+            ExpectSettled();
+        }
+    }
+}
+
+TEST_F(ShopTest, ANewPlayersGiftDoesNotReplaceAPurchaseThatWasWaiting) {
+    Launch();
+    const int gift = State().coins;
+    Kill();
+    store.entries.clear();
+    BeginRun();
+    StoreLedger ledger;
+    ledger.AddPayment(COINS, false);
+    ASSERT_TRUE(ledger.Save());
+    Launch();
+    EXPECT_EQ(State().coins, gift + 600);
+}
+
+TEST_F(ShopTest, APurchaseWaitsForAPackageTableThatKnowsIt) {
+    data.files["PackagesData.dat"] = "{";
+    OpenShop();
+    Buy(BUNDLE);
+    EXPECT_EQ(Held(), NOTHING);
+    data.files.clear();
+    Launch();
+    EXPECT_EQ(Held(), ONE_BUNDLE);
+}
+
+TEST_F(ShopTest, NegativeAndHugeAmountsNeverLowerABalance) {
+    data.files["PackagesData.dat"] = R"({"Items": [{"PackageName": "Small Golds Package", "Value": "G|2147483647"},
+        {"PackageName": "Beginers Bundle", "Value": "G|-5_0|-1_1|-1_2|-1_3|0_4|0_5|0"}]})";
+    OpenShop();
+    Buy(BUNDLE);
+    EXPECT_EQ(Held(), NOTHING);
+    Buy(COINS);
+    Buy(COINS);
+    Launch();
+    EXPECT_EQ(State().coins, 2147483647);
+}
+
+TEST_F(ShopTest, ADeferredPurchaseFreesTheScreenAndArrivesWithTheShopClosed) {
+    OpenShop();
+    Click(BUNDLE);
+    Tap("Extra");
+    Frames(5);
+    EXPECT_THAT(State().views, Not(Contains("Loading")));
+    EXPECT_EQ(Held(), NOTHING);
+    Launch();
+    EXPECT_EQ(Held(), ONE_BUNDLE);
+}
+
+TEST_F(ShopTest, ACancelledFailedOrSilentPurchaseGrantsNothingAndLeavesNoLoadingView) {
+    OpenShop();
+    Click(COINS);
+    Click("Cancel");
+    EXPECT_THAT(State().labels, Contains("Purchased Failed"));
+    Click("Close");
+
+    switches.SetMode(ServiceId::Store, ServiceMode::Fail);
+    Click(COINS);
+    EXPECT_THAT(State().labels, Contains("Purchased Failed"));
+    Click("Close");
+
+    switches.SetMode(ServiceId::Store, ServiceMode::Hang);
+    Click(COINS);
+    EXPECT_THAT(State().views, Not(Contains("Loading")));
+    EXPECT_EQ(Held(), NOTHING);
+}
+
+TEST_F(ShopTest, TwoQuickTapsStartOnePurchaseAndOfflineNone) {
+    OpenShop();
+    Tap(COINS);
+    Tap(COINS);
+    Settle();
+    Click("Confirm");
+    EXPECT_EQ(State().overlay, std::nullopt);
+
+    switches.SetMode(ServiceId::Network, ServiceMode::Fail);
+    Wait(200'000);
+    Click(COINS);
+    EXPECT_THAT(State().labels, Contains("No Internet"));
+}
+
+TEST_F(ShopTest, TheRemovalOfAdsLastsAndNeitherAStartNorARestoreGrantsItsContentsAgain) {
+    OpenShop();
+    EXPECT_THAT(Listed(), ElementsAre(BUNDLE, "Double Pack", "No Ads Bundle", COINS));
+    Buy("Double Pack");
+    EXPECT_THAT(Listed(), ElementsAre(BUNDLE, COINS));
+    EXPECT_FALSE(State().HasControl("Banner"));
+
+    Launch();
+    EXPECT_FALSE(State().HasControl("Banner"));
+    EXPECT_FALSE(State().HasControl("RemoveAds"));
+    Click("AddCoins");
+    Buy(BUNDLE);
+    Click("MoreOffer");
+    for (const char* owned : {"Remove Ads", "Double Pack", "No Ads Bundle"}) EXPECT_THAT(Listed(), Not(Contains(owned)));
+    Click("RestoreButton");
+    EXPECT_THAT(State().labels, Contains("Purchases restored"));
+    EXPECT_EQ(Held(), (Holdings{3900, 5, 5, 5}));
+}
+
+TEST_F(ShopTest, ARestoreFindsWhatWasBoughtElsewhere) {
+    OpenShop();
+    StoreLedger account;
+    account.owned = {"No Ads Bundle"};
+    ASSERT_TRUE(account.Save());
+    Click("RestoreButton");
+    EXPECT_FALSE(State().HasControl("Banner"));
+    EXPECT_EQ(Held(), NOTHING);
+}
+
+TEST_F(ShopTest, TheButtonAtHomeRemovesAds) {
+    LaunchAt(5);
+    Buy("RemoveAds");
+    EXPECT_FALSE(State().HasControl("Banner"));
+    EXPECT_FALSE(State().HasControl("RemoveAds"));
+}
+
+TEST_F(ShopTest, WithoutAStoreThereAreNoPricesAndNoRestoreIsLeftRunning) {
+    switches.SetMode(ServiceId::Store, ServiceMode::Fail);
+    OpenShop();
+    EXPECT_THAT(State().labels, Contains("..."));
+    Click(COINS);
+    Click("RestoreButton");
+    EXPECT_EQ(Popup().Restore(), ShopView::RestoreState::NOT_RESTORE);
+    EXPECT_THAT(State().popups, ElementsAre("Shop"));
+}
+
+TEST_F(ShopTest, DeveloperModeGrantsEveryTimeWithoutTheStore) {
+    OpenShop();
+    GameMaster::Instance()->Developer().ActiveCheat();
+    TakeEvents();
+    Click(COINS);
+    Click(COINS);
+    EXPECT_EQ(State().coins, 1200);
+    EXPECT_EQ(CountEvents("source"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "game/monetisation/ads/ad_policy.h"
+
+#include "game/flow/developer/developer_mode.h"
+#include "game/flow/game_master.h"
+#include "support/game_test.h"
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+class AdPolicyTest : public GameTest {
+protected:
+    static AdPolicy& Ads() { return GameMaster::Instance()->Ads(); }
+
+    /// Closes the ad that is about to show, and answers whether there was one.
+    bool SeesAd() {
+        Settle();
+        if (State().overlay != "ad") return false;
+        Click("Confirm");
+        return true;
+    }
+
+    bool InterstitialAfter(double seconds) {
+        Skip(seconds);
+        bool wentOn = false;
+        Ads().ShowHighestRevInterstitial([&] { wentOn = true; }, "Win");
+        EXPECT_TRUE(wentOn);
+        return SeesAd();
+    }
+
+    bool AdAfterAbsence(double seconds) {
+        Wait(3100);
+        Pause();
+        Skip(seconds);
+        Resume();
+        return SeesAd();
+    }
+};
+
+TEST_F(AdPolicyTest, TheBannerShowsFromItsLevelAndCoversNoControl) {
+    LaunchAt(2);
+    EXPECT_FALSE(State().HasControl("Banner"));
+
+    notch = true;
+    LaunchAt(3);
+    Wait(100);
+    const auto controls = State().controls;
+    const auto banner = std::find_if(controls.begin(), controls.end(), [](auto& c) { return c.name == "Banner"; });
+    ASSERT_NE(banner, controls.end());
+    for (const auto& control : controls)
+        EXPECT_TRUE(&control == &*banner || control.rect.Intersection(banner->rect).IsEmpty()) << control.name;
+}
+
+TEST_F(AdPolicyTest, RemoteThresholdsReplaceOnlyWhatTheyNameAndOnlyWhenReadable) {
+    remote = R"({"AdData": "{\"BannerLevel\": 5}"})";
+    LaunchAt(5);
+    EXPECT_FALSE(Ads().CanShowBanner());
+    EXPECT_FALSE(Ads().IsReachLevelShowAOA());
+
+    remote = R"({"AdData": "{\"BannerLevel\": 5, \"DelayInterTimer\": []}"})";
+    LaunchAt(5);
+    EXPECT_TRUE(Ads().CanShowBanner());
+}
+
+TEST_F(AdPolicyTest, InterstitialsComeSoonerAsTheDaysFallShortOfTheirValue) {
+    LaunchAt(10);
+    EXPECT_FALSE(InterstitialAfter(200));
+
+    // Two ads are shown on each day, which never make up for its target.
+    for (const int wait : {120, 60, 30}) {
+        SCOPED_TRACE(wait);
+        profile = std::nullopt;
+        GameMaster::Instance()->GetUserProfile().SetCurrentLevel(10);
+        Restart();
+        Settle();
+        EXPECT_FALSE(InterstitialAfter(110));
+        EXPECT_TRUE(InterstitialAfter(10));
+        EXPECT_FALSE(InterstitialAfter(wait - 2));
+        EXPECT_TRUE(InterstitialAfter(2));
+        Skip(86400);
+    }
+}
+
+TEST_F(AdPolicyTest, WithoutThePacingOnlyTheStartAndTheCooldownHoldInterstitialsBack) {
+    remote = R"({"EnableAdInteligent": "false", "ADSCooldown": "10"})";
+    LaunchAt(2);
+    EXPECT_FALSE(InterstitialAfter(0));
+    EXPECT_TRUE(InterstitialAfter(120));
+    Wait(8000);
+    EXPECT_FALSE(InterstitialAfter(0));
+    Wait(2000);
+    EXPECT_TRUE(InterstitialAfter(0));
+}
+
+TEST_F(AdPolicyTest, AnAppOpenAdNeedsItsLevelALongAbsenceAndAPauseOfThePlayersOwn) {
+    LaunchAt(20);
+    EXPECT_FALSE(AdAfterAbsence(200));
+
+    LaunchAt(21);
+    EXPECT_FALSE(AdAfterAbsence(60));
+    Skip(60);
+    EXPECT_FALSE(AdAfterAbsence(29));
+    EXPECT_TRUE(AdAfterAbsence(31));
+    EXPECT_FALSE(AdAfterAbsence(60));
+
+    int adSeconds = 0;
+    const Subscription listener = Ads().onAdTimeSpent.Subscribe([&](int seconds) { adSeconds += seconds; });
+    Ads().SetLegalPauseGame();
+    Wait(1000);
+    Pause();
+    Skip(200);
+    Resume();
+    EXPECT_FALSE(SeesAd());
+    EXPECT_EQ(adSeconds, 201);
+}
+
+TEST_F(AdPolicyTest, WithAdsRemovedOnlyRewardedAdsRemain) {
+    LaunchAt(30);
+    Ads().TurnOffAds();
+    EXPECT_FALSE(InterstitialAfter(500));
+    EXPECT_FALSE(AdAfterAbsence(500));
+    int rewards = 0;
+    Ads().ShowRewardedVideo([&] { ++rewards; }, nullptr);
+    EXPECT_TRUE(SeesAd());
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdPolicyTest, ASkippedAdEndsInANoticeAndDeveloperModeNeedsNoAd) {
+    LaunchAt(5);
+    int rewards = 0;
+    Ads().ShowRewardedVideo([&] { ++rewards; }, nullptr);
+    Settle();
+    Click("Cancel");
+    EXPECT_THAT(State().labels, Contains("Ad Error!"));
+    EXPECT_THAT(State().views, Not(Contains("Loading")));
+    EXPECT_EQ(rewards, 0);
+
+    GameMaster::Instance()->Developer().ActiveCheat();
+    Ads().ShowRewardedVideo([&] { ++rewards; }, nullptr);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(SeesAd());
+    EXPECT_FALSE(State().HasControl("Banner"));
+}
+
+}  // namespace
