@@ -29,6 +29,7 @@ inline constexpr Color ORANGE = Color::Hex(0xFF9F3D);
 inline constexpr Color VIOLET = Color::Hex(0x5B6ED6);
 inline constexpr Color RED = Color::Hex(0xF2545B);
 inline constexpr Color GOLD = Color::Hex(0xFFC933);
+inline constexpr Color TEAL = Color::Hex(0x1FB5BD);
 inline constexpr Color PURPLE = Color::Hex(0xC95CF0);
 
 /// In the order of HexaTileColor.

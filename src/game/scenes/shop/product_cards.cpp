@@ -25,9 +25,9 @@ Amounts Contents(Kit::Parent parent, const Spot& spot, const char* sprite, bool 
     const float heapWidth = size.y * 1.15f;
     RectTransform& heap = Kit::Node(area, At::Left(heapWidth / 2, 0, heapWidth, size.y));
     Kit::Glow(heap, At::Square(size.y * 0.6f), Theme::GOLD.WithAlpha(0.45f));
-    amounts.coinPicture = Kit::Picture(heap, At::Fill(0, 0, 0, size.y * 0.1f), sprite).Object();
-    amounts.coins = Kit::Text(heap, At::Bottom(0, size.y * 0.15f, heapWidth, size.y * 0.32f),
-                              Kit::Outlined(size.y * 0.28f, Theme::ORANGE));
+    amounts.coinPicture = Kit::Picture(heap, At::Fill(0, 0, 0, size.y * 0.14f), sprite).Object();
+    Box& plate = Kit::Rounded(heap, At::Bottom(0, size.y * 0.17f, heapWidth * 0.78f, size.y * 0.28f), Theme::BROWN, size.y);
+    amounts.coins = Kit::Text(plate, At::Fill(14, 0, 14, 0), Kit::Inked(size.y * 0.23f, Theme::GOLD));
 
     const float rowWidth = size.x - heapWidth - GAP;
     const float count = removesAds ? 4 : 3;
@@ -56,8 +56,8 @@ void PriceButton(Kit::Parent parent, const Spot& spot, Cellvane::IAPButton& prod
 
 void Tag(Kit::Parent card, const char* key) {
     if (!key) return;
-    Box& rim = Kit::Rounded(card, At::TopLeft(112, 6, 260, 68), Theme::WHITE, 34);
-    rim.Object().SetLocalRotation(AngleAxis(5, VEC3_FORWARD));
+    Box& rim = Kit::Rounded(card, At::TopLeft(96, 14, 240, 60), Theme::WHITE, 34);
+    rim.Object().SetLocalRotation(AngleAxis(4, VEC3_FORWARD));
     Kit::Words(Kit::Rounded(rim, At::Fill(5), Theme::RED, 29), At::Fill(16, 2, 16, 2),
                Kit::Inked(Theme::SMALL_TEXT, Theme::WHITE), key);
 }

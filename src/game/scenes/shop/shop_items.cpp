@@ -5,6 +5,8 @@
 #include "game/monetisation/packages/product_names.h"
 #include "game/monetisation/shop/product_buttons.h"
 #include "game/scenes/shop/product_cards.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
 
 using namespace Cellvane;
 using namespace ProductNames;
@@ -32,7 +34,7 @@ constexpr std::array<BundleCard, 7> BUNDLES = {{
     {WEEKLY_BUNDLE, "SHOP_WEEKLY", "bundle_2", Theme::ORANGE},
     {DOUBLE_PACK, "SHOP_DOUBLE_PACK", "coins_3", Theme::RED, nullptr, true},
     {NO_ADS_BUNDLE, "SHOP_NO_ADS_BUNDLE", "bundle_2", Theme::PURPLE, nullptr, true},
-    {ShopView::FIND_BUNDLE_KEY, "SHOP_FIND", "bundle_1", Theme::VIOLET},
+    {ShopView::FIND_BUNDLE_KEY, "SHOP_FIND", "coins_4", Theme::TEAL},
     {LEGENDARY_BUNDLE, "SHOP_LEGENDARY", "bundle_3", Theme::GOLD, "SHOP_TAG_BEST"},
 }};
 
@@ -51,10 +53,22 @@ constexpr std::array<CoinCard, 6> COIN_PACKS = {{
     {"Mega Golds Package", "coins_6", "SHOP_TAG_BEST"},
 }};
 
+/// Lets the item grow into place whenever it is activated.
+void EaseIn(SceneObject& item) {
+    auto& group = item.Add<CanvasGroup>();
+    auto& animator = item.Add<Animator>();
+    animator.AddClip("appear", {Theme::POPUP_SHOW, [&item, &group](float t) {
+        group.SetAlpha(Evaluate(Ease::OutCubic, t));
+        item.SetLocalScale(Vec3(glm::mix(0.85f, 1.0f, Evaluate(Ease::OutBack, t))));
+    }});
+    animator.defaultClip = "appear";
+}
+
 SceneObject& AddItem(ShopView& shop, const char* name, float height) {
     SceneObject& item =
         Kit::Node(shop, At::Center(0, 0, CARD_WIDTH, height + 2 * CARD_MARGIN), name).Object();
     item.SetActive(false);
+    EaseIn(item);
     shop.itemLists.emplace_back(item);
     return item;
 }
@@ -75,12 +89,12 @@ Spot PriceAtRight() {
 }
 
 void AddBundle(ShopView& shop, const BundleCard& bundle) {
-    constexpr float FOOT = 156;
-    auto& package = AddProduct<BundlePackage>(shop, bundle.product, 430);
+    constexpr float FOOT = 146;
+    auto& package = AddProduct<BundlePackage>(shop, bundle.product, 400);
     RectTransform& card = Card(package, bundle.color);
     Box& window = Kit::Rounded(card, At::Fill(14, 14, 14, FOOT), Theme::CREAM, CARD_RADIUS - 12);
     const auto amounts =
-        ProductCards::Contents(window, At::Center(0, 0, 900, 244), bundle.sprite, bundle.removesAds);
+        ProductCards::Contents(window, At::Center(0, 0, 900, 230), bundle.sprite, bundle.removesAds);
     package.coinAmount = amounts.coins;
     package.coinPosition = amounts.coinPicture;
     package.amounts = amounts.boosters;
@@ -103,10 +117,10 @@ void AddRemoveAds(ShopView& shop) {
 }
 
 void AddCoinPack(ShopView& shop, const CoinCard& pack) {
-    auto& package = AddProduct<CoinPackage>(shop, pack.product, 190);
+    auto& package = AddProduct<CoinPackage>(shop, pack.product, 180);
     RectTransform& card = Card(package, Theme::CREAM);
     Kit::Glow(card, At::Left(150, 0, 110, 110), Theme::GOLD.WithAlpha(0.45f));
-    package.coinPosition = Kit::Picture(card, At::Left(150, -2, 220, 176), pack.sprite).Object();
+    package.coinPosition = Kit::Picture(card, At::Left(150, -2, 220, 168), pack.sprite).Object();
     package.coinAmount = Kit::Text(card, At::Left(460, 0, 340, 110), Kit::Inked(84).Aligned(TextAlign::Left));
     ProductCards::PriceButton(card, PriceAtRight(), package);
     ProductCards::Tag(card, pack.tagKey);

@@ -21,7 +21,7 @@ namespace {
 
 void AddRestoreButton(Kit::Parent parent, ShopView& shop) {
     Button& restore =
-        Kit::FlatButton(parent, ShopView::RESTORE_KEY, At::Bottom(0, Theme::TOUCH_TARGET / 2, 560, 84));
+        Kit::FlatButton(parent, ShopView::RESTORE_KEY, At::Bottom(0, Theme::TOUCH_TARGET / 2, 480, 76));
     Label& caption = Kit::Words(Kit::Pill(*restore.face, At::Fill()), At::Fill(30, 6, 30, 6),
                                 Kit::Inked(Theme::SMALL_TEXT, Theme::WHITE), "SHOP_RESTORE");
     shop.Listen(restore.onClick, &ShopView::OnRestoreButtonPressed);
@@ -34,7 +34,10 @@ void AddRestoreButton(Kit::Parent parent, ShopView& shop) {
 ShopView& AddShop(SceneObject& owner, Kit::Parent area, bool isPopup) {
     auto& shop = owner.Add<ShopView>();
     shop.isPopup = isPopup;
-    shop.scrollRect = Kit::Scroller(area, At::Fill(0, 0, 0, Theme::TOUCH_TARGET));
+    // The list runs in a darker band, at whose edges its items are cut off.
+    const Spot band = At::Fill(0, 0, 0, Theme::TOUCH_TARGET);
+    Kit::Rounded(area, band, Theme::SHADOW, 0);
+    shop.scrollRect = Kit::Scroller(area, band);
     shop.scrollRect->content->Object().Add<LayoutGroup>(LayoutGroup::Axis::Column, 0.0f);
     AddShopItems(shop);
     AddRestoreButton(area, shop);
@@ -42,7 +45,7 @@ ShopView& AddShop(SceneObject& owner, Kit::Parent area, bool isPopup) {
 }
 
 void BuildShopPopup(SceneObject& root) {
-    constexpr float HEAD = 2 * Theme::TOP_BAR;
+    constexpr float HEAD = Theme::TOP_BAR + 90;
     Kit::Place(root);
     root.Add<CanvasGroup>();
     root.Add<UIPopup>().showSeconds = Theme::POPUP_SHOW;
@@ -62,7 +65,8 @@ void BuildShopPopup(SceneObject& root) {
 void BuildShopPage(SceneObject& root) {
     Kit::Place(root);
     root.Add<ShopMenu>();
-    AddShop(root, root, false);
+    // The chosen page's icon reaches up into the page.
+    AddShop(root, Kit::Node(root, At::Fill(0, 0, 0, 30)), false);
 }
 
 }  // namespace

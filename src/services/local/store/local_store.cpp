@@ -33,6 +33,7 @@ LocalStore::LocalStore() {
             const double price = entry.at("price");
             _prices.emplace(product.name, StorePrice{fmt::format("{}{:.2f}", symbol, price), price,
                                                      catalog.at("currency")});
+            _titles.emplace(product.name, entry.value("title", product.name));
             _products.push_back(std::move(product));
         }
     } catch (const std::exception&) {
@@ -85,7 +86,7 @@ void LocalStore::OfferSheet(const StoreProduct& product) {
         {.kind = TestSheet::Kind::Purchase,
          .title = "TEST_STORE_TITLE",
          .text = "TEST_STORE_TEXT",
-         .argument = fmt::format("{}: {}", product.name, price->text),
+         .argument = fmt::format("{}: {}", _titles.at(product.name), price->text),
          .confirm = "TEST_STORE_BUY",
          .extra = "TEST_STORE_DEFER"},
         [this, product](TestOverlay::Choice choice, const std::string&) { OnChoice(product, choice); });

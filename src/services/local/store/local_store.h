@@ -38,6 +38,8 @@ private:
 
     std::vector<StoreProduct> _products;
     std::map<std::string, StorePrice, std::less<>> _prices;
+    /// What the sheet calls each product.
+    std::map<std::string, std::string> _titles;
     StoreLedger _ledger;
     bool _isInitialized = false;
 };
