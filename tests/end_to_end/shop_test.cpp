@@ -64,8 +64,8 @@ protected:
 
     int CountEvents(std::string_view name) {
         const auto events = TakeEvents();
-        return static_cast<int>(
-            std::count_if(events.begin(), events.end(), [name](const auto& event) { return event.name == name; }));
+        return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                              [name](const auto& event) { return event.name == name; }));
     }
 
     /// Every state that the storage is in while `play` runs, and so all that a kill can leave behind.
@@ -181,7 +181,8 @@ TEST_F(ShopTest, APurchaseWaitsForAPackageTableThatKnowsIt) {
 }
 
 TEST_F(ShopTest, NegativeAndHugeAmountsNeverLowerABalance) {
-    data.files["PackagesData.dat"] = R"({"Items": [{"PackageName": "Small Golds Package", "Value": "G|2147483647"},
+    data.files["PackagesData.dat"] =
+        R"({"Items": [{"PackageName": "Small Golds Package", "Value": "G|2147483647"},
         {"PackageName": "Beginers Bundle", "Value": "G|-5_0|-1_1|-1_2|-1_3|0_4|0_5|0"}]})";
     OpenShop();
     Buy(BUNDLE);
@@ -248,7 +249,8 @@ TEST_F(ShopTest, TheRemovalOfAdsLastsAndNeitherAStartNorARestoreGrantsItsContent
     Click("AddCoins");
     Buy(BUNDLE);
     Click("MoreOffer");
-    for (const char* owned : {"Remove Ads", "Double Pack", "No Ads Bundle"}) EXPECT_THAT(Listed(), Not(Contains(owned)));
+    for (const char* owned : {"Remove Ads", "Double Pack", "No Ads Bundle"})
+        EXPECT_THAT(Listed(), Not(Contains(owned)));
     Click("RestoreButton");
     EXPECT_THAT(State().labels, Contains("Purchases restored"));
     EXPECT_EQ(Held(), (Holdings{3900, 5, 5, 5}));

@@ -46,10 +46,12 @@ TEST_F(AdPolicyTest, TheBannerShowsFromItsLevelAndCoversNoControl) {
     LaunchAt(3);
     Wait(100);
     const auto controls = State().controls;
-    const auto banner = std::find_if(controls.begin(), controls.end(), [](auto& c) { return c.name == "Banner"; });
+    const auto banner =
+        std::find_if(controls.begin(), controls.end(), [](auto& c) { return c.name == "Banner"; });
     ASSERT_NE(banner, controls.end());
     for (const auto& control : controls)
-        EXPECT_TRUE(&control == &*banner || control.rect.Intersection(banner->rect).IsEmpty()) << control.name;
+        EXPECT_TRUE(&control == &*banner || control.rect.Intersection(banner->rect).IsEmpty())
+            << control.name;
 }
 
 TEST_F(AdPolicyTest, RemoteThresholdsReplaceOnlyWhatTheyNameAndOnlyWhenReadable) {

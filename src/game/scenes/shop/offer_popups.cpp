@@ -68,14 +68,14 @@ void BuildSpecialOfferPopup(SceneObject& root) {
 void BuildExtraOfferPopup(SceneObject& root) {
     constexpr std::array SPRITES{"bundle_1", "bundle_2", "bundle_3"};
     constexpr std::array COLORS{Theme::BLUE, Theme::PURPLE, Theme::GOLD};
-    constexpr float ROW = 420;
-    RectTransform& panel = OfferFrame(root, Offer::Special, "OFFER_EXTRA", 250 + 3 * ROW, Theme::ORANGE);
+    constexpr float ROW = 372;
+    RectTransform& panel = OfferFrame(root, Offer::Special, "OFFER_EXTRA", 236 + 3 * ROW, Theme::ORANGE);
     for (size_t i = 0; i < SPRITES.size(); ++i) {
         const std::string product = fmt::format("{} {}", ProductNames::EXTRA_OFFER, i + 1);
         RectTransform& card =
-            Kit::Panel(panel, At::Top(0, 405 + ROW * static_cast<float>(i), 780, 376), COLORS[i], 48);
-        Box& window = Kit::Rounded(card, At::Fill(12, 12, 12, 146), Theme::CREAM, 38);
-        ProductCards::Contents(window, At::Center(0, 0, 720, 206), SPRITES[i], false).Show(product);
-        AddPrice<StandaloneIAPButton>(card, At::Bottom(0, 80, 340, 104), product);
+            Kit::Panel(panel, At::Top(0, 378 + ROW * static_cast<float>(i), 780, 334), COLORS[i], 48);
+        Box& window = Kit::Rounded(card, At::Fill(12, 12, 12, 134), Theme::CREAM, 38);
+        ProductCards::Contents(window, At::Center(0, 0, 720, 180), SPRITES[i], false).Show(product);
+        AddPrice<StandaloneIAPButton>(card, At::Bottom(0, 74, 340, 96), product);
     }
 }

@@ -26,7 +26,8 @@ Amounts Contents(Kit::Parent parent, const Spot& spot, const char* sprite, bool 
     RectTransform& heap = Kit::Node(area, At::Left(heapWidth / 2, 0, heapWidth, size.y));
     Kit::Glow(heap, At::Square(size.y * 0.6f), Theme::GOLD.WithAlpha(0.45f));
     amounts.coinPicture = Kit::Picture(heap, At::Fill(0, 0, 0, size.y * 0.14f), sprite).Object();
-    Box& plate = Kit::Rounded(heap, At::Bottom(0, size.y * 0.17f, heapWidth * 0.78f, size.y * 0.28f), Theme::BROWN, size.y);
+    Box& plate = Kit::Rounded(heap, At::Bottom(0, size.y * 0.17f, heapWidth * 0.78f, size.y * 0.28f),
+                              Theme::BROWN, size.y);
     amounts.coins = Kit::Text(plate, At::Fill(14, 0, 14, 0), Kit::Inked(size.y * 0.23f, Theme::GOLD));
 
     const float rowWidth = size.x - heapWidth - GAP;

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
 #include "game/monetisation/packages/product_names.h"
 #include "game/monetisation/shop/product_buttons.h"
 #include "game/scenes/shop/product_cards.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/ease.h"
 
 using namespace Cellvane;
 using namespace ProductNames;
@@ -57,10 +57,11 @@ constexpr std::array<CoinCard, 6> COIN_PACKS = {{
 void EaseIn(SceneObject& item) {
     auto& group = item.Add<CanvasGroup>();
     auto& animator = item.Add<Animator>();
-    animator.AddClip("appear", {Theme::POPUP_SHOW, [&item, &group](float t) {
-        group.SetAlpha(Evaluate(Ease::OutCubic, t));
-        item.SetLocalScale(Vec3(glm::mix(0.85f, 1.0f, Evaluate(Ease::OutBack, t))));
-    }});
+    animator.AddClip("appear",
+                     {Theme::POPUP_SHOW, [&item, &group](float t) {
+                          group.SetAlpha(Evaluate(Ease::OutCubic, t));
+                          item.SetLocalScale(Vec3(glm::mix(0.85f, 1.0f, Evaluate(Ease::OutBack, t))));
+                      }});
     animator.defaultClip = "appear";
 }
 
