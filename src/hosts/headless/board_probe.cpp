@@ -15,8 +15,13 @@
 
 namespace {
 
-Vec2 OnScreen(const Component& component) {
-    return Camera::Main()->WorldToScreenPoint(component.Object().Position());
+Vec2 OnScreen(const SceneObject& object) {
+    return Camera::Main()->WorldToScreenPoint(object.Position());
+}
+
+nlohmann::json ToJson(Vec2 position) {
+    const Vec2Int pixel = glm::round(position);
+    return {pixel.x, pixel.y};
 }
 
 }  // namespace
@@ -34,8 +39,10 @@ std::optional<BoardProbe::Board> BoardProbe::Look() {
     Board board{.tray = manager->stackRandomizer->GetColorStrings()};
     for (HexaBaseTile* cell : HexaMapLoader::GetListBases())
         board.cells.push_back(
-            {cell->GetCurrentState(), cell->IsActive(), CanvasProbe::Flip(OnScreen(*cell))});
+            {cell->GetCurrentState(), cell->IsActive(), CanvasProbe::Flip(OnScreen(cell->Object()))});
     if (board.cells.empty()) return std::nullopt;
+    for (const Handle<SceneObject>& slot : manager->stackRandomizer->stackParents)
+        board.trayAt.push_back(CanvasProbe::Flip(OnScreen(*slot)));
 
     constexpr std::array COUNTERS{HexaBaseType::NORMAL, HexaBaseType::WOOD, HexaBaseType::ICE};
     for (size_t i = 0; i < COUNTERS.size(); ++i) {
@@ -52,9 +59,9 @@ std::optional<Vec2> BoardProbe::ReachSlot(int slot) {
     if (stack->Object().LocalPosition() != Vec3(0)) return std::nullopt;
 
     const Canvas& canvas = *Canvas::Main();
-    const SceneObject* hit = canvas.HitTest(canvas.ScreenToCanvas(OnScreen(*stack)));
+    const SceneObject* hit = canvas.HitTest(canvas.ScreenToCanvas(OnScreen(stack->Object())));
     if (!hit || !hit->Get<HexaPlayRect>()) throw DriveError("slot {} is covered", slot);
-    return CanvasProbe::Flip(OnScreen(*stack));
+    return CanvasProbe::Flip(OnScreen(stack->Object()));
 }
 
 void BoardProbe::to_json(nlohmann::json& out, const Board& board) {
@@ -64,8 +71,8 @@ void BoardProbe::to_json(nlohmann::json& out, const Board& board) {
            {"goal", board.goal}};
     for (const Cell& cell : board.cells) {
         nlohmann::json& entry = out["cells"].emplace_back(static_cast<const HexaBaseData&>(cell));
-        const Vec2Int at = glm::round(cell.at);
         entry["active"] = cell.active;
-        entry["at"] = {at.x, at.y};
+        entry["at"] = ToJson(cell.at);
     }
+    for (const Vec2 slot : board.trayAt) out["trayAt"].push_back(ToJson(slot));
 }

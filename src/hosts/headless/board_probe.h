@@ -24,6 +24,8 @@ struct Board {
     /// In the order of the level file. An opened lock is a NORMAL cell.
     std::vector<Cell> cells;
     std::vector<std::string> tray;
+    /// The middle of each slot.
+    std::vector<Vec2> trayAt;
     /// Tiles, wood, ice.
     std::array<int, 3> score{}, goal{};
 };
