@@ -10,7 +10,7 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
 WEB_PACKAGES=(emscripten python3)
-CHECK_PACKAGES=(clang-format clang-tidy libclang-rt-dev xvfb xauth xdotool chromium python3 python3-pil)
+LAUNCH_PACKAGES=(xvfb xauth xdotool chromium python3 python3-pil)
 
 # Set CMAKE_BUILD_PARALLEL_LEVEL to use fewer cores.
 JOBS=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}

@@ -1,0 +1,214 @@
+"""The browser game in headless Chromium, with a phone's screen and touches."""
+
+import functools
+import gzip
+import http.server
+import json
+import math
+import threading
+import unittest
+
+from chromium import Chromium, Tab
+from support import BUILD, PLAYER_IN_A_LEVEL, cell_at, drive, reference_picture, wait_for, wait_for_picture
+
+SITE = BUILD / "web"
+SAVE = "cellvane.save"
+RECORD = "com.quendal.cellvane"
+
+# The game takes its seed from here, and so offers the same stacks in every run.
+FIXED_CHANCE = "{ let n = 1; crypto.getRandomValues = (a) => (a.forEach((_, i) => (a[i] = n = (n * 75) % 65537)), a); }"
+NO_LOCKS = "delete Navigator.prototype.locks;"
+
+
+def stored_once(text):
+    return f"if (!localStorage.length) localStorage['{SAVE}'] = {json.dumps(text)};"
+
+
+IN_A_LEVEL = stored_once(json.dumps({RECORD: json.dumps(PLAYER_IN_A_LEVEL)}))
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *_):
+        pass
+
+
+class GameTab(Tab):
+    def message(self):
+        """The id of what the page shows over the game, if anything."""
+        return self.evaluate("document.querySelector('#cover:not(.lifted) > [id]:not([hidden])')?.id")
+
+    def wait_until_started(self):
+        wait_for(lambda: self.evaluate("!!document.querySelector('#cover.lifted')"), "the game to start")
+        self.play_for(6)
+        return self
+
+    def stored_record(self):
+        return json.loads(json.loads(self.evaluate(f"localStorage['{SAVE}']"))[RECORD])
+
+    def set_hidden(self, hidden):
+        self.evaluate(
+            f"""Object.defineProperty(document, 'hidden', {{ value: {json.dumps(hidden)}, configurable: true }});
+                document.dispatchEvent(new Event('visibilitychange'))"""
+        )
+
+    def record(self):
+        """The player's record as it is now: hiding the page saves it."""
+        self.set_hidden(True)
+        self.set_hidden(False)
+        return self.stored_record()
+
+
+def best_drop(record, board):
+    """From where to where to drag, so that a stack lands beside the most tiles of its colour."""
+    stacks = {tuple(cell_at(board, **cell["CP"])["at"]): cell["TS"] for cell in record["savedLevelProgress"]["mapData"]}
+    neighbour = 1.1 * math.dist(cell_at(board, 0, 0)["at"], cell_at(board, 1, 0)["at"])
+
+    def tiles_beside(at, color):
+        return sum(len(s) - len(s.rstrip(color)) for other, s in stacks.items() if math.dist(at, other) < neighbour)
+
+    offers = [(start, stack) for start, stack in zip(board["trayAt"], record["savedRandomStacks"]) if stack]
+    return max((tiles_beside(at, stack[-1]), start, at) for start, stack in offers for at in stacks if not stacks[at])[1:]
+
+
+class BrowserTest(unittest.TestCase):
+    def setUp(self):
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=SITE))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        self.address = f"http://127.0.0.1:{server.server_port}/"
+        self.browser = Chromium()
+        self.addCleanup(self.browser.close)
+
+    def tearDown(self):
+        self.assertEqual(self.browser.errors(), [])
+        self.assertEqual([url for url in self.browser.requests() if not url.startswith(self.address)], [])
+
+    def open(self, before_scripts=""):
+        tab = GameTab(self.browser, FIXED_CHANCE + before_scripts)
+        tab.call("Page.navigate", url=self.address)
+        return tab
+
+    def drag_onto_the_middle(self, tab, ending="End"):
+        board = drive("state", profile=PLAYER_IN_A_LEVEL)["board"]
+        tab.drag(board["trayAt"][2], cell_at(board, 0, 0)["at"], ending)
+        tab.play_for(1.5)
+
+    def test_the_download_is_at_most_two_megabytes(self):
+        size = sum(len(gzip.compress(file.read_bytes(), 6)) for file in SITE.iterdir())
+        print(f"{size} bytes gzipped ... ", end="", flush=True)
+        self.assertLessEqual(size, 2_000_000)
+
+    def test_a_new_player_wins_level_one_and_finds_it_won_after_a_reload(self):
+        board = drive("state")["board"]
+        tab = self.open().wait_until_started()
+        for _ in range(40):
+            record = tab.record()
+            if record["currentLevel"] > 0:
+                break
+            if record["savedLevelProgress"]:
+                tab.drag(*best_drop(record, board))
+            tab.play_for(3)
+        self.assertEqual(tab.stored_record()["currentLevel"], 1)
+
+        tab.call("Page.reload")
+        tab.wait_until_started()
+        found = tab.record()
+        self.assertEqual(found["currentLevel"], 1)
+        self.assertEqual(found["timeStampInSeconds_firstTimeOpen"], record["timeStampInSeconds_firstTimeOpen"])
+
+    def test_it_looks_like_the_desktop_game_also_after_a_lost_context_and_a_resize(self):
+        tab = self.open(IN_A_LEVEL).wait_until_started()
+        reference = reference_picture(profile=PLAYER_IN_A_LEVEL)
+        wait_for_picture(tab.screenshot, reference, "browser")
+
+        tab.evaluate("window.loser = element('game').getContext('webgl2').getExtension('WEBGL_lose_context'); loser.loseContext()")
+        tab.play_for(0.5)
+        self.assertTrue(tab.evaluate("element('game').getContext('webgl2').isContextLost()"))
+        tab.evaluate("loser.restoreContext()")
+        tab.play_for(0.5)
+        wait_for_picture(tab.screenshot, reference, "browser-restored")
+
+        tab.resize((1320, 960))
+        reference = reference_picture(profile=PLAYER_IN_A_LEVEL, size=(720, 960))
+        wait_for_picture(lambda: tab.screenshot().crop((300, 0, 1020, 960)), reference, "browser-wide")
+
+    def test_a_cancelled_touch_lets_go_and_a_second_finger_is_ignored(self):
+        board = drive("state", profile=PLAYER_IN_A_LEVEL)["board"]
+        tab = self.open(IN_A_LEVEL).wait_until_started()
+        self.drag_onto_the_middle(tab, ending="Cancel")
+        self.assertEqual(tab.record()["savedRandomStacks"], ["YYY", "GGB", "RR"])
+
+        first, second = board["trayAt"][:2]
+        tab.touch("Start", first)
+        tab.touch("Start", first, second)
+        tab.touch("Move", cell_at(board, 0, 1)["at"], cell_at(board, 0, -1)["at"])
+        tab.touch("End")
+        tab.play_for(1)
+        record = tab.record()
+        self.assertEqual(record["savedRandomStacks"], ["", "GGB", "RR"])
+        self.assertEqual(cell_at({"cells": record["savedLevelProgress"]["mapData"]}, 0, 1)["TS"], "YYY")
+
+    def test_sound_starts_with_the_first_touch(self):
+        tab = self.open("AudioContext = class extends AudioContext { constructor(o) { super(o); window.sound = this; } };")
+        tab.wait_until_started()
+        self.assertEqual(tab.evaluate("sound.state"), "suspended")
+        tab.tap((270, 1000))
+        wait_for(lambda: tab.evaluate("sound.state") == "running", "sound")
+
+    def test_without_webgl_it_says_so(self):
+        tab = self.open("HTMLCanvasElement.prototype.getContext = () => null;")
+        wait_for(lambda: tab.message() == "no-webgl", "the message")
+
+    def test_with_storage_blocked_it_plays_and_says_once_that_it_cannot_save(self):
+        tab = self.open("Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('blocked'); } });")
+        wait_for(lambda: tab.evaluate("document.getElementById('cannot-save')?.hidden === false"), "the warning")
+        tab.wait_until_started()
+        tab.evaluate("element('cannot-save').hidden = true")
+        tab.set_hidden(True)
+        self.assertTrue(tab.evaluate("element('cannot-save').hidden"))
+        self.assertIsNone(tab.message())
+
+    def test_what_full_storage_refuses_is_saved_once_there_is_room(self):
+        tab = self.open().wait_until_started()
+        board = drive("state")["board"]
+        before = tab.record()
+        tab.evaluate(
+            """for (let size = 1 << 23, n = 0; size > 0; ) {
+                try { localStorage['filler' + n++] = 'x'.repeat(size); } catch { size >>= 1; }
+            }
+            // A drop makes the record hardly longer, so the old one is made to take less room.
+            window.setItem = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (key, text) { setItem.call(this, key, text + ' '.repeat(100)); }"""
+        )
+        tab.drag(*best_drop(before, board))
+        tab.play_for(3)
+        self.assertEqual(tab.record(), before)
+        self.assertFalse(tab.evaluate("element('cannot-save').hidden"))
+
+        tab.evaluate("Object.keys(localStorage).filter((k) => k.startsWith('filler')).forEach((k) => delete localStorage[k])")
+        self.assertIn("", tab.record()["savedRandomStacks"])
+
+    def test_an_unreadable_save_is_kept_aside(self):
+        tab = self.open(stored_once('{"cut sho')).wait_until_started()
+        self.assertEqual(tab.record()["currentLevel"], 0)
+        self.assertEqual(tab.evaluate(f"localStorage['{SAVE}.unreadable.1']"), '{"cut sho')
+
+    def test_a_second_tab_waits_for_the_first_and_goes_on_from_its_progress(self):
+        first = self.open(IN_A_LEVEL).wait_until_started()
+        second = self.open()
+        wait_for(lambda: second.message() == "open-elsewhere", "the message")
+        first.call("Page.bringToFront")
+        self.drag_onto_the_middle(first)
+        first.close()
+        self.assertEqual(second.wait_until_started().record()["savedRandomStacks"], ["YYY", "GGB", ""])
+
+    def test_without_locks_a_tab_that_is_behind_stops_and_overwrites_nothing(self):
+        first = self.open(NO_LOCKS + IN_A_LEVEL).wait_until_started()
+        first.set_hidden(True)
+        second = self.open(NO_LOCKS).wait_until_started()
+        self.drag_onto_the_middle(second)
+        second.record()
+        first.call("Page.bringToFront")
+        self.assertEqual(first.record()["savedRandomStacks"], ["YYY", "GGB", ""])
+        self.assertEqual(first.message(), "played-elsewhere")
