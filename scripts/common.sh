@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_PACKAGES=(
     clang lld cmake ninja-build
-    libfmt-dev libglm-dev nlohmann-json3-dev libstb-dev
+    libfmt-dev libglm-dev nlohmann-json3-dev libstb-dev zlib1g-dev
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev libsqlite3-dev libcurl4-openssl-dev
     librsvg2-bin fonts-league-spartan
 )

@@ -68,6 +68,9 @@ class Chromium:
             + [added["entry"] for added in self._params_of("Log.entryAdded") if added["entry"]["level"] == "error"]
         )
 
+    def console(self):
+        return [str(call["args"][0].get("value")) for call in self._params_of("Runtime.consoleAPICalled")]
+
     def requests(self):
         return [sent["request"]["url"] for sent in self._params_of("Network.requestWillBeSent")]
 

@@ -5,6 +5,7 @@ import gzip
 import http.server
 import json
 import math
+import re
 import threading
 import unittest
 
@@ -78,8 +79,8 @@ def best_drop(record, board):
 
 
 class BrowserTest(unittest.TestCase):
-    # Set by a test in which the game is right to log that a write has failed.
-    cannot_save = False
+    # The chain traces its normal work at this level.
+    expected_errors = "Clear Path By|needs waiting"
 
     def setUp(self):
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=SITE))
@@ -91,8 +92,9 @@ class BrowserTest(unittest.TestCase):
         self.addCleanup(self.browser.close)
 
     def tearDown(self):
-        errors = [error for error in self.browser.errors() if not (self.cannot_save and "[Storage]" in str(error))]
-        self.assertEqual(errors, [])
+        self.assertEqual(self.browser.errors(), [])
+        logged = [line for line in self.browser.console() if line.startswith("Error: ")]
+        self.assertEqual([line for line in logged if not re.search(self.expected_errors, line)], [])
         self.assertEqual([url for url in self.browser.requests() if not url.startswith(self.address)], [])
 
     def open(self, before_scripts=""):
@@ -172,7 +174,7 @@ class BrowserTest(unittest.TestCase):
         wait_for(lambda: tab.message() == "no-webgl", "the message")
 
     def test_with_storage_blocked_it_plays_and_says_once_that_it_cannot_save(self):
-        self.cannot_save = True
+        self.expected_errors += r"|\[Storage\]"
         tab = self.open(BLOCK_STORAGE)
         wait_for(tab.warns_of_storage, "the warning")
         tab.wait_until_started()
@@ -182,7 +184,7 @@ class BrowserTest(unittest.TestCase):
         self.assertIsNone(tab.message())
 
     def test_what_full_storage_refuses_is_saved_once_there_is_room(self):
-        self.cannot_save = True
+        self.expected_errors += r"|\[Storage\]"
         tab = self.open(FILL_STORAGE)
         wait_for(tab.warns_of_storage, "the warning")
         tab.wait_until_started()
@@ -205,7 +207,7 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(second.wait_until_started().record()["savedRandomStacks"], ["YYY", "GGB", ""])
 
     def test_without_locks_a_tab_that_is_behind_stops_and_overwrites_nothing(self):
-        self.cannot_save = True
+        self.expected_errors += r"|\[Storage\]"
         first = self.open(NO_LOCKS + IN_A_LEVEL).wait_until_started()
         first.set_hidden(True)
         second = self.open(NO_LOCKS).wait_until_started()

@@ -6,11 +6,11 @@
 #include <stb/stb_rect_pack.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 #include <stb/stb_truetype.h>
 
 #include "engine/core/json.h"
 #include "engine/render/asset_pack.h"
+#include "pack/png.h"
 
 namespace {
 
@@ -124,10 +124,5 @@ std::string Atlas::Build(nlohmann::json& index) const {
     }
     index.update({{"width", WIDTH}, {"height", height}, {"em", EM}, {"capHeight", _capHeight}});
 
-    std::string png;
-    const auto append = [](void* out, void* data, int size) {
-        static_cast<std::string*>(out)->append(static_cast<char*>(data), size);
-    };
-    stbi_write_png_to_func(append, &png, WIDTH, height, 4, pixels.data(), 0);
-    return png;
+    return EncodePng(pixels.data(), WIDTH, height);
 }

@@ -1,7 +1,6 @@
 #include "hosts/desktop/log_file.h"
 
 #include <array>
-#include <cstdio>
 #include <ctime>
 
 #include <fmt/chrono.h>
@@ -12,5 +11,4 @@ void LogFile::Write(LogLevel level, std::string_view line) {
     constexpr std::array LEVELS{"debug", "warning", "error"};
     _lines.Append("log", fmt::format(R"({{"time":"{:%F %T}","{}":{}}})", fmt::localtime(std::time(nullptr)),
                                      LEVELS.at(static_cast<size_t>(level)), DumpJson(line)));
-    if (level == LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }

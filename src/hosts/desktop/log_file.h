@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "hosts/common/file_line_log.h"
 
-/// Keeps the log in the folder as the line log "log", and repeats errors on standard error.
+/// Keeps the log in the folder as the line log "log".
 class LogFile : public LogSink {
 public:
     explicit LogFile(const std::filesystem::path& folder) : _lines(folder) {}

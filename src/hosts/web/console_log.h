@@ -6,13 +6,12 @@
 
 #include "engine/core/log.h"
 
-/// Writes to the browser's console, each line at its level.
+/// Writes to the browser's console. The game goes on after what it logs as an error, so to the page that is a
+/// warning.
 class ConsoleLog : public LogSink {
 public:
     void Write(LogLevel level, std::string_view line) override {
-        const int flag = level == LogLevel::Error     ? EM_LOG_ERROR
-                         : level == LogLevel::Warning ? EM_LOG_WARN
-                                                      : EM_LOG_DEBUG;
-        emscripten_log(EM_LOG_CONSOLE | flag, "%s", std::string(line).c_str());
+        emscripten_log(EM_LOG_CONSOLE | (level == LogLevel::Debug ? EM_LOG_DEBUG : EM_LOG_WARN), "%s%s",
+                       level == LogLevel::Error ? "Error: " : "", std::string(line).c_str());
     }
 };
