@@ -8,9 +8,11 @@
 #include "engine/core/waits.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_panel.h"
+#include "game/board/hud/hexa_ui_controller.h"
 #include "game/board/play/hexa_game_manager.h"
 #include "game/board/stacks/object_pool.h"
 #include "game/flow/game_master.h"
+#include "game/flow/guide/tutorial_base.h"
 #include "game/flow/level/base_level.h"
 #include "game/flow/profile/levels_collection.h"
 #include "game/framework/remote/remote_services_manager.h"
@@ -95,6 +97,7 @@ Task<> Game::LoadHomeView() {
 
 Task<> Game::LoadLevelScene() {
     HideResultView();
+    if (TutorialSystemHexa* guides = TutorialSystemHexa::Instance()) guides->CheckSpawnTutorial();
     co_await SceneLoaderManager::Instance().LoadSceneByName(PLAY_SCENE);
     ShowGameView();
     co_await Delay(VIEW_CHANGE_DELAY);
@@ -143,6 +146,10 @@ void Game::NextLevel() {
 
 void Game::OnMainGameViewLoaded(MainGameView& view) {
     gameView = view;
+}
+
+HexaUIController* Game::GetUIController() const {
+    return dynamic_cast<HexaUIController*>(gameView.Get());
 }
 
 SceneObject* Game::GetHUDParent() const {

@@ -8,6 +8,8 @@
 #include "engine/scene/scene_object.h"
 #include "game/framework/ui/ui_content.h"
 
+class HexaUIController;
+
 class LevelsCollection;
 class MainGameView;
 
@@ -54,6 +56,7 @@ public:
     void OnResultGameViewLoaded(Quendal::GameFramework::UI::UIContent& view) { _resultView = view; }
     void OnMainGameViewLoaded(MainGameView& view);
 
+    HexaUIController* GetUIController() const;
     SceneObject* GetHUDParent() const;
     void ClearHUD();
 

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/framework/ui/request_att.h"
 #include "game/scenes/home/home_screens.h"
+#include "game/scenes/hud/hud_screens.h"
 #include "game/scenes/interface.h"
 #include "game/scenes/online/online_screens.h"
 #include "game/scenes/play/play_scene.h"
@@ -21,6 +22,7 @@ void StartApplication() {
     RegisterPlayScene();
     RegisterOnlineScreens();
     RegisterHomeScreens();
+    RegisterHudScreens();
 
     world.RegisterScene("First", [] { SceneObject::Create("RequestATT").Add<RequestATT>(); });
     world.RegisterScene(RequestATT::STARTUP_SCENE, BuildStartupScene);

@@ -27,6 +27,7 @@
 #include "game/online/network/network_check.h"
 #include "game/online/network/new_version_checker.h"
 #include "game/scenes/attribution_setup.h"
+#include "game/scenes/hud/hud_screens.h"
 #include "game/scenes/interface.h"
 #include "game/scenes/monetisation_setup.h"
 #include "game/scenes/presentation.h"
@@ -105,6 +106,7 @@ void BuildStartupScene() {
     AddFramework(CreateServiceObject("Framework"));
     AddGameMaster(CreateServiceObject("GameMaster"));
     AddOnline(CreateServiceObject("Online"));
+    AddGuides(CreateServiceObject("Guides"));
     SceneObject& canvas = CreateServiceObject("Canvas");
     BuildInterface(canvas);
     AddPresentation(canvas, *GameMaster::Instance());

@@ -1,6 +1,7 @@
 #include "game/screens/main_game_view.h"
 
 #include "engine/ui/ui_popup.h"
+#include "game/flow/developer/cheat_popup.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
@@ -16,5 +17,9 @@ void MainGameView::OnDataLoaded(const ViewData& data) {
 
 void MainGameView::ActiveCheat() {
     if (!GameMaster::Instance()->Developer().IsCheatActive()) return;
-    UIPopup::ShowByName(UINameConstants::Cheat, true);
+    const UIPopup* popup = UIPopup::ShowByName(UINameConstants::Cheat, true);
+    auto* console = popup ? popup->Object().Get<CheatPopup>() : nullptr;
+    if (!console) return;
+    console->SetGame(GetGame());
+    console->SetLevel(_level);
 }

@@ -20,6 +20,7 @@ public:
     virtual void PlayGoalTaskAnim() = 0;
     virtual void SetupGoalTaskAnim() = 0;
     virtual void ClosePanelsAnim() = 0;
+    virtual void OnBackPressed() = 0;
     /// Shows or queues the out-of-moves popup. False when it is queued already, or there is none.
     virtual bool ShowOutOfSlot(const Loss& loss) = 0;
 };

@@ -1,5 +1,7 @@
 #include "game/flow/developer/developer_mode.h"
 
+#include <utility>
+
 #include "engine/storage/install_settings.h"
 #include "game/monetisation/ads/ad_wrapper.h"
 
@@ -10,6 +12,11 @@ void DeveloperMode::ActiveCheat() {
 
 void DeveloperMode::SetCheatPass(std::string word) {
     if (word.find_first_not_of(" \t\n\v\f\r") != std::string::npos) _cheatPass = std::move(word);
+}
+
+void DeveloperMode::ToggleUI(bool isEnable) {
+    _uiEnabled = isEnable;
+    for (const Handle<CanvasGroup>& group : UICanvasGroups) group->SetAlpha(isEnable ? 1 : 0);
 }
 
 void DeveloperMode::Awake() {

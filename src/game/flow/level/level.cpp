@@ -1,9 +1,13 @@
 #include "game/flow/level/level.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/weak.h"
+#include "engine/storage/preferences.h"
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
+#include "game/flow/guide/unlock_feature_system.h"
 #include "game/framework/ui/pop_up_manager.h"
 #include "game/monetisation/ads/ad_policy.h"
 #include "game/online/network/new_version_checker.h"
@@ -42,7 +46,11 @@ void Level::OnUpdateButtonPressed() {
 void Level::SetState(State state) {
     if (state == _state) return;
     _state = state;
-    if (state == State::NEW_FEATURE) SetState(State::PLAYING);
+    if (state != State::NEW_FEATURE) return;
+    const int displayLevel = GameMaster::Instance()->DisplayLevel();
+    if (UnlockFeatureSystem::Instance().newFeatureConfig.contains(displayLevel))
+        Preferences::SetInt(fmt::format("NF{}", displayLevel), 1);
+    SetState(State::PLAYING);
 }
 
 void Level::DoneTutorial(TutorialType tutorial) {

@@ -11,8 +11,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/weak.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/ui_popup.h"
+#include "game/flow/lives/out_of_live_popup.h"
+#include "game/framework/ui/ui_name_constants.h"
 #include "game/framework/utils/common_utils.h"
+#include "game/screens/popups/popup_booster_base.h"
 
 namespace CommonUtils = Quendal::GameFramework::CommonUtils;
 
@@ -90,7 +96,14 @@ bool HeartSystem::CheckAndShowPopup(int requiredCount, int subtractCount) {
     return true;
 }
 
-void HeartSystem::ShowPopup() {}
+void HeartSystem::ShowPopup() {
+    const UIPopup* popup = UIPopup::ShowByName(UINameConstants::POPUP_OutOfLive, false);
+    auto* outOfLive = popup ? popup->Object().Get<OutOfLivePopup>() : nullptr;
+    if (!outOfLive) return;
+    outOfLive->InitializePopup(PopupActionBuilder()
+                                   .SetButtonUseGameCurrencyAction(Weak(this, [this] { AddHeart(maxHeart); }))
+                                   .SetButtonWatchAdsAction(Weak(this, [this] { AddHeart(1); })));
+}
 
 void HeartSystem::AddInfTime(int seconds) {
     UpdateInfStatus(true);

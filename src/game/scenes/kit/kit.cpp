@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
 #include "engine/render/asset_pack.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/layout_group.h"
@@ -140,6 +141,14 @@ Image& Rays(Parent parent, const Spot& spot, Color color) {
 
 Image& Spinner(Parent parent, const Spot& spot, Color color) {
     return KeepTurning(Picture(parent, spot, "icon_spinner", color), 0.9f);
+}
+
+void PopIn(Parent piece) {
+    auto& animator = piece.object.Add<Animator>();
+    animator.AddClip("in", {Theme::POPUP_SHOW, [&object = piece.object](float t) {
+                                object.SetLocalScale(Vec3(Evaluate(Ease::OutBack, t)));
+                            }});
+    animator.defaultClip = "in";
 }
 
 ParticleSystem& Burst(Parent parent, const Spot& spot, BurstStyle style) {

@@ -68,6 +68,8 @@ Box& Glow(Parent parent, const Spot& spot, Color color);
 Image& Rays(Parent parent, const Spot& spot, Color color);
 /// The sign that something is being waited for.
 Image& Spinner(Parent parent, const Spot& spot, Color color);
+/// Makes a piece grow into place whenever it is activated.
+void PopIn(Parent piece);
 /// A burst of particles in the canvas, played by the caller.
 ParticleSystem& Burst(Parent parent, const Spot& spot, BurstStyle style);
 /// The sky with its hexagons, for a screen that must hide what is behind it.

@@ -1,17 +1,23 @@
 #include "game/scenes/play/play_scene.h"
 
+#include <cmath>
 #include <cstdlib>
 
+#include "engine/core/math.h"
+#include "engine/core/weak.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/hex_grid.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "game/board/boosters/booster_modes.h"
 #include "game/board/input/field_rotation.h"
 #include "game/board/input/hexa_play_rect.h"
 #include "game/board/input/hexa_tile_move_controller.h"
 #include "game/board/level/hexa_map_loader.h"
+#include "game/board/play/board_hud.h"
 #include "game/board/play/hexa_event_controller.h"
 #include "game/board/play/hexa_game_manager.h"
 #include "game/board/stacks/object_pool.h"
@@ -83,6 +89,9 @@ void AddPlayArea(SceneObject& fieldCenter) {
     area.Object().SetSiblingIndex(0);
     auto& playRect = area.Object().Add<HexaPlayRect>();
     playRect.fieldCenter = fieldCenter;
+    playRect.Listen(area.Object().Add<BackTarget>().onBack, [] {
+        if (BoardHud* hud = HexaGameManager::UIController()) hud->OnBackPressed();
+    });
     playRect.CalculateAndAplyCamSize();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/weak.h"
 #include "engine/scene/world.h"
+#include "game/board/input/hexa_tile_move_controller.h"
 #include "game/flow/game_const.h"
 #include "game/flow/game_master.h"
 #include "game/flow/profile/user_profile.h"
@@ -20,6 +21,7 @@ void CoinBar::OnCoinChange(int value) {
 }
 
 void CoinBar::OnButtonAddPressed() const {
+    if (isInGame && HexaTileMoveController::IsMoving()) return;
     StaticLock::TryExecute(Weak(GameMaster::Instance(), &GameMaster::OpenShop), GameConst::DELAY_BUTTON);
 }
 

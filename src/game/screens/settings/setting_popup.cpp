@@ -6,6 +6,9 @@
 #include "engine/core/waits.h"
 #include "engine/render/asset_pack.h"
 #include "engine/storage/preferences.h"
+#include "game/board/cells/hexa_base_tile.h"
+#include "game/board/stacks/hexa_tile.h"
+#include "game/board/stacks/object_pool.h"
 #include "game/flow/game_const.h"
 #include "game/flow/game_master.h"
 #include "game/framework/utils/common_utils.h"
@@ -40,11 +43,14 @@ bool SettingPopup::Flip(int toggleID) {
 }
 
 void SettingPopup::OnToggleColorBlind() {
-    Guarded([this] { Flip(GameConst::IDToggleColorBlind); });
+    Guarded([this] {
+        if (ObjectPool* pool = ObjectPool::Instance())
+            pool->GetTile().SetActiveIcons(Flip(GameConst::IDToggleColorBlind));
+    });
 }
 
 void SettingPopup::OnToggleShowNumber() {
-    Guarded([this] { Flip(GameConst::IDToggleShowNumber); });
+    Guarded([this] { HexaBaseTile::showTopTileCount() = Flip(GameConst::IDToggleShowNumber); });
 }
 
 void SettingPopup::OnClick_ButtonRate() {
