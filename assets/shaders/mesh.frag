@@ -5,7 +5,7 @@ uniform sampler2D atlas;
 
 in vec3 local;
 in vec2 decalAt;
-in vec3 lightShineAlpha;
+centroid in vec3 lightShineAlpha;
 in float flatness;
 flat in vec4 color;
 flat in vec4 veil;

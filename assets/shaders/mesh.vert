@@ -15,7 +15,7 @@ uniform mat4 viewProjection;
 
 out vec3 local;
 out vec2 decalAt;
-out vec3 lightShineAlpha;
+centroid out vec3 lightShineAlpha;
 out float flatness;
 flat out vec4 color;
 flat out vec4 veil;

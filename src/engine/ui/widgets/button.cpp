@@ -16,8 +16,7 @@ bool Button::IsInteractable() const {
 
 void Button::SetInteractable(bool interactable) {
     _interactable = interactable;
-    if (auto* group = face ? face->Object().Get<CanvasGroup>() : nullptr)
-        group->SetAlpha(interactable ? 1 : 0.45f);
+    if (auto* group = Object().Get<CanvasGroup>()) group->SetAlpha(interactable ? 1 : 0.45f);
 }
 
 void Button::OnClick() {

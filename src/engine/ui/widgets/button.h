@@ -12,6 +12,7 @@ class Button : public Component, public PointerHandler {
 public:
     /// Its own flag and those of all canvas groups above it.
     bool IsInteractable() const;
+    /// A button with a canvas group fades while it is not.
     void SetInteractable(bool interactable);
     /// What a tap does.
     void OnClick() override;
@@ -22,8 +23,7 @@ public:
     void OnPointerUp(const PointerEvent& /*event*/) override { Sink(false); }
 
     Event<> onClick;
-    /// What sinks under the finger, and fades, if it has a canvas group, while the button is not
-    /// interactable.
+    /// What sinks under the finger.
     Handle<RectTransform> face;
     float depth = 10;
 

@@ -87,8 +87,13 @@ void HexaUIController::UpdateWoodScoreUI(int score) {
 void HexaUIController::OpenScoreAnims() {
     constexpr float ALONE_SCALE = 1.3f;
     const HexaLevelData& data = Data();
-    for (const auto& group : {iceScoreGroup, woodScoreGroup})
-        group->SetLocalScale(Vec3(data.maxScore > 0 ? 1 : ALONE_SCALE));
+    for (const auto& group : {iceScoreGroup, woodScoreGroup}) {
+        const float scale = data.maxScore > 0 ? 1 : ALONE_SCALE;
+        auto& rect = *group->Get<RectTransform>();
+        // The row makes room for the group by its size.
+        rect.SetSizeDelta(rect.SizeDelta() * (scale / group->LocalScale().x));
+        group->SetLocalScale(Vec3(scale));
+    }
     tileScoreGroup->SetActive(data.maxScore > 0);
     iceScoreGroup->SetActive(data.maxIce > 0);
     woodScoreGroup->SetActive(data.maxWood > 0);

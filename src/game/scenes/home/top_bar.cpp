@@ -16,7 +16,7 @@ namespace {
 
 constexpr float LEFT_MARGIN = 44;
 constexpr float ICON = 100;
-constexpr float WIDTH = 350;
+constexpr float WIDTH = 330;
 
 /// A capsule with room for an icon on its left.
 RectTransform& AddCounter(Kit::Parent parent, const char* name, float left) {

@@ -41,15 +41,17 @@ struct GoalGroup {
 /// Its content is on a child, which eases in, since the HUD scales the group itself.
 GoalGroup AddGoalGroup(Kit::Parent row, float width, Handle<Graphic>* fill) {
     RectTransform& group = Kit::Node(row, At::Center(0, 0, width, GOAL_ICON), "Goal");
-    RectTransform& content = Kit::Node(group, At::Fill());
+    RectTransform& content = Kit::Node(group, At::Center(0, 0, width, GOAL_ICON));
     Kit::PopIn(content);
     const Spot track = At::Fill(GOAL_ICON / 2, 16, 0, 16);
     if (fill) {
         *fill = Kit::Bar(content, track);
+        // The fill starts where the icon ends, so that the first tiles show.
+        (*fill)->Area().SetOffsets({GOAL_ICON / 4, 9}, {-9, -9});
     } else {
         Kit::Pill(content, track);
     }
-    Label& text = Kit::Text(content, At::Fill(GOAL_ICON, 0, 16, 0), Kit::Outlined(46, Theme::NAVY));
+    Label& text = Kit::Text(content, At::Fill(GOAL_ICON, 0, 22, 0), Kit::Outlined(46, Theme::NAVY));
     group.Object().SetActive(false);
     return {group, Kit::Node(content, At::Left(GOAL_ICON / 2, 0, 0, 0)), text};
 }
@@ -67,8 +69,8 @@ GoalTaskItem& AddPresentedGoal(Kit::Parent row, const char* sprite, RectTransfor
 }
 
 void AddGoals(HexaUIController& hud, Kit::Parent safeArea) {
-    RectTransform& row = Kit::Row(safeArea, At::Top(0, 262, 1000, GOAL_ICON), 76);
-    const GoalGroup tiles = AddGoalGroup(row, 440, &hud.progressFill);
+    RectTransform& row = Kit::Row(safeArea, At::Top(0, 262, 1000, GOAL_ICON), 30);
+    const GoalGroup tiles = AddGoalGroup(row, 490, &hud.progressFill);
     const GoalGroup wood = AddGoalGroup(row, 216, nullptr);
     const GoalGroup ice = AddGoalGroup(row, 216, nullptr);
     hud.tileScoreGroup = tiles.group.Object();
@@ -175,8 +177,7 @@ RectTransform& BuildHud(SceneObject& root) {
     auto& hud = root.Add<HexaUIController>();
     RectTransform& safeArea = Kit::SafeArea(root);
     hud.inGameHUD = safeArea.Object();
-    hud.levelText =
-        Kit::Text(safeArea, At::Top(60, Theme::TOP_BAR, 380, 100), Kit::Outlined(70, Theme::NAVY));
+    hud.levelText = Kit::Text(safeArea, At::Top(0, Theme::TOP_BAR, 320, 100), Kit::Outlined(70, Theme::NAVY));
     hud.coinbar = BuildCoinBar(safeArea, true).Object();
     hud.settingButton = BuildGear(safeArea, "Pause", UINameConstants::Pause, true).Object();
     Button& console =

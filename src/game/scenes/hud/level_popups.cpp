@@ -204,6 +204,7 @@ void BuildUnlockBoosterPopup(SceneObject& root) {
     auto& popup = root.Add<UnlockBoosterPopup>();
     popup.overlay = frame.overlay;
     Kit::Rays(frame.panel, At::Top(0, 310, 520, 520), Theme::GOLD);
+    Kit::Glow(frame.panel, At::Top(0, 310, 280, 280), Theme::CREAM);
     popup.boosterIcon = Kit::Picture(frame.panel, At::Top(0, 310, 270, 270), "");
     popup.boosterName = Kit::Text(frame.panel, At::Top(0, 550, 700, 90), Kit::Inked(80));
     popup.boosterDesc =

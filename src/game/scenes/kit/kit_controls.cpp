@@ -88,7 +88,7 @@ Button& BlankButton(Parent parent, std::string name, const Spot& spot, Color col
     Button& button = FlatButton(parent, std::move(name), spot);
     const float radius = RadiusOf(SizeOf(spot));
     button.face = GlossyFace(Edge(*button.face, At::Fill(), color, radius), color, radius);
-    button.face->Object().Add<CanvasGroup>();
+    button.Object().Add<CanvasGroup>();
     button.depth = Theme::BUTTON_EDGE - 4;
     return button;
 }

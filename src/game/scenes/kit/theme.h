@@ -40,7 +40,7 @@ inline constexpr Color PLATE_LIT = Color::Hex(0xFFF3C2);
 inline constexpr Color PLATE_LOCKED = Color::Hex(0x2C3A6E);
 inline constexpr Color BOARD_RIM = Color::Hex(0x34519F);
 inline constexpr Color WOOD = Color::Hex(0xC07F42);
-inline constexpr Color ICE = Color::Hex(0xC4EEFF, 0.5f);
+inline constexpr Color ICE = Color::Hex(0x9ADFFF, 0.5f);
 
 inline constexpr Vec2 SMALLEST_CANVAS{1080, 1920};
 inline constexpr float TOUCH_TARGET = 132;
