@@ -44,6 +44,15 @@ TEST_F(InputTest, ARefusedOrInterruptedDropGlidesBack) {
     EXPECT_EQ(Stacks(), (Strings{"RR", ""}));
 }
 
+TEST_F(InputTest, TheTrayCanBeReachedOnAShortScreenWithANotchAndABanner) {
+    screenSize = {540, 960};
+    notch = true;
+    LaunchAt(3);
+    Click("Play");
+    ASSERT_TRUE(State().HasControl("Banner"));
+    for (int slot = 0; slot < 3; ++slot) EXPECT_NO_THROW(BoardProbe::ReachSlot(slot));
+}
+
 TEST_F(InputTest, AStackShowsItsCountAfterHalfASecondOfHoveringBesideIt) {
     Play(Row({"GRRR", ""}));
     HexaBaseTile::showTopTileCount() = true;

@@ -7,6 +7,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/render/text_layout.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
@@ -149,6 +150,21 @@ void AddBoosterPanel(HexaUIController& hud, Kit::Parent safeArea, HexaBoosterBut
     });
 }
 
+/// The safe area, lowered where a short screen and a banner would push the boosters over the tray.
+RectTransform& AddBoosterDock(RectTransform& safeArea) {
+    // The camera never shows the tray's front edge lower than this share of the screen below the middle.
+    constexpr float TRAY_EDGE = 0.263f;
+    constexpr float ROW_TOP = BOOSTER_ROW + 115;
+    constexpr float MOST = 88;
+    RectTransform& dock = Kit::Node(safeArea, At::Fill());
+    const auto fit = [&safeArea, &dock] {
+        const float tray = -TRAY_EDGE * Canvas::Main()->Area().Size().y;
+        dock.SetAnchoredPosition({0, -glm::clamp(safeArea.WorldRect().min.y + ROW_TOP - tray, 0.0f, MOST)});
+    };
+    dock.Listen(dock.onResized, fit);
+    return dock;
+}
+
 void AddBoosters(HexaUIController& hud, Kit::Parent safeArea) {
     RectTransform& row = Kit::Node(safeArea, At::Bottom(0, BOOSTER_ROW, 800, 200), "Boosters");
     auto& fade = row.Object().Add<CanvasGroup>();
@@ -185,7 +201,7 @@ RectTransform& BuildHud(SceneObject& root) {
     hud.cheatButton = console.Object();
     hud.cheatButton->SetActive(false);
     hud.Listen(console.onClick, [&hud] { hud.ActiveCheat(); });
-    AddBoosters(hud, safeArea);
+    AddBoosters(hud, AddBoosterDock(safeArea));
     AddGoals(hud, safeArea);
     return safeArea;
 }
