@@ -44,13 +44,17 @@ TEST_F(InputTest, ARefusedOrInterruptedDropGlidesBack) {
     EXPECT_EQ(Stacks(), (Strings{"RR", ""}));
 }
 
-TEST_F(InputTest, TheTrayCanBeReachedOnAShortScreenWithANotchAndABanner) {
+TEST_F(InputTest, TheBoostersLeaveTheTrayFreeOnAShortScreenWithANotchAndABanner) {
     screenSize = {540, 960};
     notch = true;
     LaunchAt(3);
     Click("Play");
     ASSERT_TRUE(State().HasControl("Banner"));
-    for (int slot = 0; slot < 3; ++slot) EXPECT_NO_THROW(BoardProbe::ReachSlot(slot));
+    constexpr float HALF_A_STACK = 28;
+    const auto controls = State().controls;
+    const auto swap = std::ranges::find(controls, "Swap", &CanvasProbe::Control::name);
+    ASSERT_NE(swap, controls.end());
+    EXPECT_GT(swap->rect.min.y, BoardProbe::ReachSlot(1).value().y + HALF_A_STACK);
 }
 
 TEST_F(InputTest, AStackShowsItsCountAfterHalfASecondOfHoveringBesideIt) {

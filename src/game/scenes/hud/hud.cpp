@@ -6,6 +6,7 @@
 #include "engine/animation/ease.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/screen.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -152,14 +153,17 @@ void AddBoosterPanel(HexaUIController& hud, Kit::Parent safeArea, HexaBoosterBut
 
 /// The safe area, lowered where a short screen and a banner would push the boosters over the tray.
 RectTransform& AddBoosterDock(RectTransform& safeArea) {
-    // The camera never shows the tray's front edge lower than this share of the screen below the middle.
-    constexpr float TRAY_EDGE = 0.263f;
+    // The camera never shows the tray's front edge lower than this share of the screen.
+    constexpr float TRAY_EDGE = 0.237f;
     constexpr float ROW_TOP = BOOSTER_ROW + 115;
     constexpr float MOST = 88;
     RectTransform& dock = Kit::Node(safeArea, At::Fill());
-    const auto fit = [&safeArea, &dock] {
-        const float tray = -TRAY_EDGE * Canvas::Main()->Area().Size().y;
-        dock.SetAnchoredPosition({0, -glm::clamp(safeArea.WorldRect().min.y + ROW_TOP - tray, 0.0f, MOST)});
+    const auto fit = [&dock] {
+        const Canvas& canvas = *Canvas::Main();
+        const float floor =
+            (Screen::Current().SafeArea().min.y + canvas.BottomInset()) / canvas.PixelsPerUnit();
+        const float overlap = floor + ROW_TOP - TRAY_EDGE * canvas.Area().Size().y;
+        dock.SetAnchoredPosition({0, -glm::clamp(overlap, 0.0f, MOST)});
     };
     dock.Listen(dock.onResized, fit);
     return dock;
