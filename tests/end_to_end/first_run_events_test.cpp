@@ -50,7 +50,7 @@ TEST_F(FirstRunEventsTest, AFirstRunTellsItsStoryInOrderAndASecondRepeatsNoneOfI
     SetTray({"RRR", "G", "B"});
     Settle();
     Drop(0, {0, 0});
-    Wait(6000);
+    Settle();
     EXPECT_THAT(TakeNames(), ElementsAre("level_end", "fn_level1_finish"));
 
     Quit();
