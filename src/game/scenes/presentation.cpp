@@ -44,8 +44,8 @@ void AddPresentation(SceneObject& canvas, GameMaster& master) {
     auto& quality = canvas.Add<GameQualityOptions>();
     quality.localGameOptions = AssetPack::Current().Blob("resources/GameOptions");
     quality.fpsDisplay = canvas.Add<FPSDisplay>();
-    quality.fpsDisplay->label = Kit::Text(safeArea, At::TopLeft(520, 480, 1000, 200),
-                                          Kit::Outlined(Theme::BODY_TEXT).Aligned(TextAlign::Left));
+    quality.fpsDisplay->label =
+        Kit::Text(safeArea, At::TopLeft(370, 400, 700, 120), Kit::Outlined(32).Aligned(TextAlign::Left));
     quality.fpsDisplay->label->ink.outline = Theme::WHITE;
     master.allowAutoQuality = true;
 }
