@@ -28,10 +28,10 @@ PLAYER_IN_A_LEVEL = {
 }
 
 
-def drive(*commands, profile=None, home=None, size=SIZE):
+def drive(*commands, profile=None, home=None, size=SIZE, notch=False):
     """Lets the driver settle, runs the commands, and gives the answer to the last."""
     with tempfile.NamedTemporaryFile("w") as file:
-        options = ["--size", "%dx%d" % size]
+        options = ["--size", "%dx%d" % size] + ["--notch"] * notch
         if profile:
             json.dump(profile, file)
             file.flush()

@@ -146,6 +146,26 @@ class BrowserTest(unittest.TestCase):
         reference = reference_picture(profile=PLAYER_IN_A_LEVEL, size=(720, 960))
         wait_for_picture(lambda: tab.screenshot().crop((300, 0, 1020, 960)), reference, "browser-wide")
 
+    def test_it_keeps_to_the_safe_area_and_takes_the_browsers_back(self):
+        tab = self.open(IN_A_LEVEL).wait_until_started()
+        phone = {"profile": PLAYER_IN_A_LEVEL, "size": (585, 1266), "notch": True}
+        tab.resize(phone["size"])
+        tab.call("Emulation.setSafeAreaInsetsOverride", insets={"top": 47, "bottom": 34})
+        wait_for_picture(tab.screenshot, reference_picture(**phone), "browser-notch")
+
+        tab.tap((5, 640))
+        for backs in (1, 2):
+            tab.evaluate("history.back()")
+            wait_for_picture(tab.screenshot, reference_picture(*("back", "settle") * backs, **phone), f"browser-back{backs}")
+
+    def test_the_keyboard_reports_a_corrected_word_as_backspaces_and_text(self):
+        tab = self.open().wait_until_started()
+        tab.evaluate("typed = []; game.text = (text) => typed.push(text); game.backspace = () => typed.push(-1)")
+        tab.evaluate("keyboard.show(true)")
+        tab.call("Input.imeSetComposition", text="Zoe", selectionStart=3, selectionEnd=3)
+        tab.call("Input.insertText", text="Zoë")
+        self.assertEqual(tab.evaluate("typed"), ["Zoe", -1, "ë"])
+
     def test_a_cancelled_touch_lets_go_and_a_second_finger_is_ignored(self):
         board = drive("state", profile=PLAYER_IN_A_LEVEL)["board"]
         tab = self.open(IN_A_LEVEL).wait_until_started()
@@ -168,6 +188,12 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(tab.evaluate("sound.state"), "suspended")
         tab.tap((270, 1000))
         wait_for(lambda: tab.evaluate("sound.state") == "running", "sound")
+
+    def test_a_slow_download_shows_its_progress(self):
+        tab = self.open()
+        tab.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=300_000, uploadThroughput=-1)
+        wait_for(lambda: tab.message() == "loading" and 0.1 < tab.evaluate("document.querySelector('progress').value") < 0.9, "the bar")
+        tab.screenshot().save(BUILD / "browser-loading.png")
 
     def test_without_webgl_it_says_so(self):
         tab = self.open("HTMLCanvasElement.prototype.getContext = () => null;")
