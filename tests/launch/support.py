@@ -17,13 +17,14 @@ def cell(x, y, stack=""):
     return {"CP": {"x": x, "y": y}, "TS": stack, "TP": 0, "C": 0}
 
 
-# A player in the middle of a level, so that every host starts with the same picture.
+# A player in the middle of a level, so that every host starts with the same picture. No offered stack would
+# merge, which keeps the moving guide out of it.
 PLAYER_IN_A_LEVEL = {
     "isOldUser": True,
     "savedRandomStacks": ["YYY", "GGB", "RR"],
     "savedLevelProgress": {
         "levelNumb": 1,
-        "mapData": [cell(-1, 0, "BBRRR"), cell(0, 0), cell(1, 0, "MMCC"), cell(0, 1), cell(0, -1)],
+        "mapData": [cell(-1, 0, "BBWWW"), cell(0, 0), cell(1, 0, "MMCC"), cell(0, 1), cell(0, -1)],
     },
 }
 

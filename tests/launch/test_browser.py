@@ -18,6 +18,7 @@ RECORD = "com.quendal.cellvane"
 
 # The game takes its seed from here, and so offers the same stacks in every run.
 FIXED_CHANCE = "{ let n = 1; crypto.getRandomValues = (a) => (a.forEach((_, i) => (a[i] = n = (n * 75) % 65537)), a); }"
+FAILED_WRITES = "|Writing failed|could not be (written|stored)"
 NO_LOCKS = "delete Navigator.prototype.locks;"
 BLOCK_STORAGE = "Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('blocked'); } });"
 FILL_STORAGE = """for (let size = 1 << 23, n = 0; size > 0; ) {
@@ -153,6 +154,7 @@ class BrowserTest(unittest.TestCase):
         tab.call("Emulation.setSafeAreaInsetsOverride", insets={"top": 47, "bottom": 34})
         wait_for_picture(tab.screenshot, reference_picture(**phone), "browser-notch")
 
+        self.assertTrue(drive("back", "settle", "state", **phone)["popups"])
         tab.tap((5, 640))
         for backs in (1, 2):
             tab.evaluate("history.back()")
@@ -193,14 +195,13 @@ class BrowserTest(unittest.TestCase):
         tab = self.open()
         tab.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=300_000, uploadThroughput=-1)
         wait_for(lambda: tab.message() == "loading" and 0.1 < tab.evaluate("document.querySelector('progress').value") < 0.9, "the bar")
-        tab.screenshot().save(BUILD / "browser-loading.png")
 
     def test_without_webgl_it_says_so(self):
         tab = self.open("HTMLCanvasElement.prototype.getContext = () => null;")
         wait_for(lambda: tab.message() == "no-webgl", "the message")
 
     def test_with_storage_blocked_it_plays_and_says_once_that_it_cannot_save(self):
-        self.expected_errors += r"|\[Storage\]"
+        self.expected_errors += FAILED_WRITES
         tab = self.open(BLOCK_STORAGE)
         wait_for(tab.warns_of_storage, "the warning")
         tab.wait_until_started()
@@ -210,7 +211,7 @@ class BrowserTest(unittest.TestCase):
         self.assertIsNone(tab.message())
 
     def test_what_full_storage_refuses_is_saved_once_there_is_room(self):
-        self.expected_errors += r"|\[Storage\]"
+        self.expected_errors += FAILED_WRITES
         tab = self.open(FILL_STORAGE)
         wait_for(tab.warns_of_storage, "the warning")
         tab.wait_until_started()
@@ -233,7 +234,7 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(second.wait_until_started().record()["savedRandomStacks"], ["YYY", "GGB", ""])
 
     def test_without_locks_a_tab_that_is_behind_stops_and_overwrites_nothing(self):
-        self.expected_errors += r"|\[Storage\]"
+        self.expected_errors += FAILED_WRITES
         first = self.open(NO_LOCKS + IN_A_LEVEL).wait_until_started()
         first.set_hidden(True)
         second = self.open(NO_LOCKS).wait_until_started()

@@ -1,15 +1,16 @@
-"""The desktop game in a real window. Run it under xvfb-run, with a screen of at least 1280x1300."""
+"""The desktop game in a real window. Run it under xvfb-run, with a screen of 1280x1300, where the window is of SIZE."""
 
 import os
 import subprocess
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
 from PIL import ImageGrab
 
 from support import BIN, BUILD, PLAYER_IN_A_LEVEL, SIZE, cell_at, drive, reference_picture, wait_for_picture
+
+DROP = ("drop 2 0 0", "settle")
 
 
 def xdotool(*words):
@@ -38,28 +39,44 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.returncode, 1)
         self.assertRegex(said[-1], f"^cellvane: .*{reason}")
 
-    def test_an_installed_game_plays_a_drop_with_the_mouse_and_saves_it_on_sigterm(self):
-        board = drive("state", profile=PLAYER_IN_A_LEVEL, home=self.home)["board"]
-        game = self.start(self.install())
-        window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Cellvane$")
-        xdotool("windowmove", "--sync", window, 0, 0, "windowsize", window, *SIZE)
+    def expect_picture(self, name, *commands):
+        """Waits until the window shows what the driver does after these commands."""
 
         def picture():
-            return ImageGrab.grab((0, 0, *SIZE), xdisplay=os.environ["DISPLAY"])
+            place = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.window).split())
+            x, y = int(place["X"]), int(place["Y"])
+            return ImageGrab.grab((x, y, x + SIZE[0], y + SIZE[1]), xdisplay=os.environ["DISPLAY"])
 
-        wait_for_picture(picture, reference_picture(profile=PLAYER_IN_A_LEVEL), "window")
+        wait_for_picture(picture, reference_picture(*commands, profile=PLAYER_IN_A_LEVEL), name)
+
+    def start_and_drop_a_stack(self, program=BIN / "cellvane"):
+        board = drive("state", profile=PLAYER_IN_A_LEVEL, home=self.home)["board"]
+        game = self.start(program)
+        self.window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Cellvane$")
+        self.expect_picture("window")
+        xdotool("mousemove", "--window", self.window, *board["trayAt"][2], "mousedown", 1, "sleep", 0.2)
+        xdotool("mousemove", "--window", self.window, *cell_at(board, 0, 0)["at"], "sleep", 0.2, "mouseup", 1)
+        self.expect_picture("window-drop", *DROP)
+        return game
+
+    def assert_drop_is_saved(self):
+        self.assertEqual(drive("state", home=self.home)["board"]["tray"], ["YYY", "GGB", ""])
+
+    def test_an_installed_game_plays_a_drop_with_the_mouse_and_saves_it_on_sigterm(self):
+        game = self.start_and_drop_a_stack(self.install())
         self.assert_refuses(self.start(), "already running")
-
-        target = cell_at(board, 0, 0)["at"]
-        for words in (["mousemove", *board["trayAt"][2]], ["mousedown", 1], ["mousemove", *target], ["mouseup", 1]):
-            xdotool(*words)
-            time.sleep(0.2)
-        xdotool("mousemove", 1200, 0)
-        wait_for_picture(picture, reference_picture("drop 2 0 0", "settle", profile=PLAYER_IN_A_LEVEL), "window-drop")
-
         game.terminate()
         self.assertEqual(game.wait(timeout=60), 0)
-        self.assertEqual(drive("state", home=self.home)["board"]["tray"], ["YYY", "GGB", ""])
+        self.assert_drop_is_saved()
+
+    def test_hiding_the_window_saves_and_escape_is_back(self):
+        game = self.start_and_drop_a_stack()
+        xdotool("windowunmap", "--sync", self.window, "sleep", 1, "windowmap", "--sync", self.window, "sleep", 1)
+        xdotool("windowfocus", self.window, "sleep", 1, "key", "Escape")
+        self.expect_picture("window-back", *DROP, "back", "settle")
+        game.kill()
+        game.wait()
+        self.assert_drop_is_saved()
 
     def test_what_is_missing_is_named(self):
         self.assert_refuses(self.start(DISPLAY="", WAYLAND_DISPLAY=""), "no display")

@@ -38,6 +38,7 @@ DesktopHost::DesktopHost(const std::filesystem::path& home)
       _lineLog(home),
       _data({ShippedData()}) {
     _run.runtime.Provide<LineLog>(_lineLog);
+    _window.SetIcon(_data.Read("icon.png").value_or(""));
     FitWindow();
     _run.Start();
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <SDL.h>
+#include <stb/stb_image.h>
 
 namespace {
 
@@ -82,6 +83,18 @@ float Window::Dpi() const {
     // The window stands for a phone, whatever its real size.
     constexpr float PHONE_HEIGHT_INCHES = 5.3f;
     return SizeInPixels().y / PHONE_HEIGHT_INCHES;
+}
+
+void Window::SetIcon(std::string_view png) const {
+    Vec2Int size;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
+                                            static_cast<int>(png.size()), &size.x, &size.y, nullptr, 4);
+    if (!pixels) return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+    stbi_image_free(pixels);
 }
 
 void Window::SetVerticalSync(bool on) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <string_view>
 
 #include "engine/core/math.h"
 
@@ -19,6 +19,7 @@ public:
     Vec2 ToPixels(int x, int y) const;
     float Dpi() const;
 
+    void SetIcon(std::string_view png) const;
     void SetVerticalSync(bool on);
     void Swap() const;
 
