@@ -120,12 +120,12 @@ TEST_F(PlayTest, AnUnfinishedBoardSurvivesARestart) {
     PutAndSettle("B" + TEN, {0, 0});
     Wait(3000);
     const nlohmann::json before = Board();
-    const int playTime = AttemptCounters::PlayTime.Get();
+    const int playTime = AttemptCounters::TotalPlayTimeInSecond.Get();
     Restart();
     Settle();
     EXPECT_EQ(nlohmann::json(Board()), before);
     EXPECT_GE(playTime, 3);
-    EXPECT_GE(AttemptCounters::PlayTime.Get(), playTime);
+    EXPECT_GE(AttemptCounters::TotalPlayTimeInSecond.Get(), playTime);
 }
 
 TEST_F(PlayTest, ASaveDuringAClearHoldsWhatItsLandingBrings) {

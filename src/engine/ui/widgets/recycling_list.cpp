@@ -1,13 +1,14 @@
 #include "engine/ui/widgets/recycling_list.h"
 
 #include <algorithm>
-#include <utility>
 
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_view.h"
 
-void RecyclingList::Reload(int count) {
+void RecyclingList::Reload(RowSource& source, int count) {
+    ReturnRowsOutside(0, 0);
+    _source = source;
     _count = count;
-    for (Row& row : _rows) row.index = -1;
     auto& scroll = *Object().Get<ScrollView>();
     scroll.content->SetSizeDelta({0, pitch * count});
     scroll.ScrollTo(scroll.Offset());
@@ -19,18 +20,29 @@ void RecyclingList::Awake() {
 }
 
 void RecyclingList::ShowRowsInSight() {
+    if (!_source) return;
     const auto& scroll = *Object().Get<ScrollView>();
-    const int needed =
-        std::min(static_cast<int>(Object().Get<RectTransform>()->Size().y / pitch) + 2, _count);
-    while (static_cast<int>(_rows.size()) < needed)
-        _rows.push_back({Instantiate(rowTemplate, &scroll.content->Object()).Get<RectTransform>()});
-
     const int first = std::max(static_cast<int>(scroll.Offset() / pitch), 0);
-    for (int index = first; index < first + static_cast<int>(_rows.size()); ++index) {
-        Row& row = _rows[index % _rows.size()];
-        row.rect->Object().SetActive(index < _count);
-        if (index >= _count || std::exchange(row.index, index) == index) continue;
-        row.rect->Place({0.5f, 1}, {0, -pitch * (index + 0.5f)}, row.rect->Size());
-        onBindRow.Raise(row.rect->Object(), index);
+    const int inSight = static_cast<int>(Object().Get<RectTransform>()->Size().y / pitch) + 2;
+    const int end = std::min(first + inSight, _count);
+    ReturnRowsOutside(first, end);
+
+    for (int index = first; index < end; ++index) {
+        if (std::any_of(_rows.begin(), _rows.end(), [&](const Row& row) { return row.index == index; }))
+            continue;
+        SceneObject& row = _source->GetObject(index);
+        row.SetParent(&scroll.content->Object());
+        auto& rect = *row.Get<RectTransform>();
+        rect.Place({0.5f, 1}, {0, -pitch * (index + 0.5f)}, rect.Size());
+        _rows.push_back({row, index});
+        _source->ProvideData(row, index);
     }
+}
+
+void RecyclingList::ReturnRowsOutside(int first, int end) {
+    std::erase_if(_rows, [&](const Row& row) {
+        if (row.index >= first && row.index < end) return false;
+        if (_source) _source->ReturnObject(*row.object);
+        return true;
+    });
 }

@@ -26,6 +26,8 @@ public:
     virtual void Init(const HexaBaseData& newData) { SetData(newData); }
     /// For a cell of a saved board.
     virtual void Reload(const HexaBaseData& oldData) { Init(oldData); }
+    /// For a cell of the painted board, which has no record in any file.
+    virtual void InitByMapper(const HexaBaseData& newData) { Init(newData); }
     void SetData(const HexaBaseData& newData);
     /// The record, brought up to date. An opened lock is a NORMAL cell.
     const HexaBaseData& GetCurrentState();

@@ -32,7 +32,7 @@ const HexaLevelData& HexaUIController::Data() {
 void HexaUIController::Awake() {
     HexaGameManager::SetUIController(this);
     Listen(SettingBase::onCheatActivated(), &HexaUIController::SetActiveCheatButton);
-    Listen(HexaTileMoveController::onBoosterFinished(), [this](Cellvane::BoosterType) { ClosePanelsAnim(); });
+    Listen(HexaTileMoveController::onBoosterFinished(), &HexaUIController::OnBoosterBoosterUsed);
     Listen(HexaEventController::onGainScoreEvent(), &HexaUIController::UpdateTileScoreUI);
     Listen(HexaEventController::onGainIceScore(), &HexaUIController::UpdateIceScoreUI);
     Listen(HexaEventController::onGainWoodScore(), &HexaUIController::UpdateWoodScoreUI);

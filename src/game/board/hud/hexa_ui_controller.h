@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_popup.h"
+#include "game/board/boosters/booster_type.h"
 #include "game/board/level/hexa_level_data.h"
 #include "game/board/play/board_hud.h"
 #include "game/screens/main_game_view.h"
@@ -44,6 +45,7 @@ public:
     void PlayOpenPanelAnim() { UIAnimator->Play("SpreadOutAnim"); }
     /// The panels' close button.
     void CloseBoosterPanels();
+    void OnBoosterBoosterUsed(Cellvane::BoosterType /*type*/) { ClosePanelsAnim(); }
     /// Queues the popup; null when it is in the queue already.
     static UIPopup* CheckAndShowPopup(const std::string& name);
     void SetActiveCheatButton() { cheatButton->SetActive(true); }

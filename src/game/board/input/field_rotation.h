@@ -18,6 +18,7 @@ public:
     void RotateFieldToAngle(float angle);
     /// Back to 0 at once.
     void ResetRotation();
+    void ResetFieldRotation() { ResetRotation(); }
 
 private:
     void SetAngle(float angle);

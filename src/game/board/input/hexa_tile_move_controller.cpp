@@ -23,6 +23,7 @@ struct HandEvents {
     Event<HexaStack*> onDropStack;
     Event<HexaBaseTile*> currentHoverTileBase;
     Event<> onDoneRotating;
+    Event<> onMovementEnd;
     Event<Cellvane::BoosterType> onBoosterFinished;
 };
 
@@ -43,6 +44,10 @@ Event<HexaBaseTile*>& HexaTileMoveController::currentHoverTileBase() {
 
 Event<>& HexaTileMoveController::onDoneRotating() {
     return PerRun<HandEvents>().onDoneRotating;
+}
+
+Event<>& HexaTileMoveController::onMovementEnd() {
+    return PerRun<HandEvents>().onMovementEnd;
 }
 
 Event<Cellvane::BoosterType>& HexaTileMoveController::onBoosterFinished() {

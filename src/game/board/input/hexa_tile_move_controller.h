@@ -21,6 +21,8 @@ public:
     /// Raised in every frame of a drag with the cell under the stack or null, and with null when it ends.
     static Event<HexaBaseTile*>& currentHoverTileBase();
     static Event<>& onDoneRotating();
+    /// Reserved: nothing raises it.
+    static Event<>& onMovementEnd();
     /// Raised when a hammer or a swap has been spent.
     static Event<Cellvane::BoosterType>& onBoosterFinished();
 

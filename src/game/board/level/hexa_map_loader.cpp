@@ -32,15 +32,24 @@ Task<> HexaMapLoader::SpawnTileBases() {
 
     board.grid = Object().Get<HexGrid>();
     _builtLevelNumb = LevelNumb();
-    HexaLevelData level = ReadLevel();
+    const std::optional<HexaLevelData> file = ReadLevel();
+    HexaLevelData level = file ? *file : PaintedLevel();
     CalculateHighestHeight(level);
     const LevelDataProgress* saved = FindSavedBoard();
     _isRestored = saved != nullptr;
     if (saved) level.mapData = saved->mapData;
 
-    Object().SetLocalPosition({level.fieldOffset, 0});
-    for (const HexaBaseData& record : level.mapData) CreateCell(record);
-    _currentLevelData = std::move(level);
+    for (const HexaBaseData& record : level.mapData) {
+        HexaBaseTile& cell = CreateCell(record);
+        if (saved) {
+            cell.Reload(record);
+        } else if (file) {
+            cell.Init(record);
+        } else {
+            cell.InitByMapper(record);
+        }
+    }
+    SetValuesUsingData(std::move(level));
     for (const auto& cell : board.cells) {
         const Cells neighbours = GetAdjancedTiles(cell->data.CP);
         cell->adjancedTiles.assign(neighbours.begin(), neighbours.end());
@@ -48,7 +57,12 @@ Task<> HexaMapLoader::SpawnTileBases() {
     MergeChain::InteruptCheckChainNext();
 }
 
-HexaLevelData HexaMapLoader::ReadLevel() const {
+void HexaMapLoader::SetValuesUsingData(HexaLevelData level) {
+    Object().SetLocalPosition({level.fieldOffset, 0});
+    _currentLevelData = std::move(level);
+}
+
+std::optional<HexaLevelData> HexaMapLoader::ReadLevel() const {
     const std::string file = fmt::format("Level{}.dat", _builtLevelNumb);
     try {
         const std::optional<std::string> text = Use<DataFolder>().Read(file);
@@ -58,7 +72,7 @@ HexaLevelData HexaMapLoader::ReadLevel() const {
         return level;
     } catch (const std::exception& error) {
         Log::Error("{} cannot be played: {}", file, error.what());
-        return PaintedLevel();
+        return std::nullopt;
     }
 }
 
@@ -90,15 +104,13 @@ const LevelDataProgress* HexaMapLoader::FindSavedBoard() const {
     return nullptr;
 }
 
-void HexaMapLoader::CreateCell(const HexaBaseData& record) {
+HexaBaseTile& HexaMapLoader::CreateCell(const HexaBaseData& record) {
     BoardRegistry& board = PerRun<BoardRegistry>();
     SceneObject& object = Instantiate(hexaBasePrefs[static_cast<size_t>(record.TP)], &Object());
     object.SetLocalPosition({board.grid->CellToLocal(record.CP), 0});
     // The grid lies in its own XY plane; a cell stands upright on it.
     object.SetLocalRotation(AngleAxis(-90, VEC3_RIGHT));
-    HexaBaseTile& cell = *object.Get<HexaBaseTile>();
-    _isRestored ? cell.Reload(record) : cell.Init(record);
-    board.cells.emplace_back(cell);
+    return *board.cells.emplace_back(object.Get<HexaBaseTile>());
 }
 
 void HexaMapLoader::EaseIn(Action onDone) {

@@ -68,11 +68,14 @@ public:
 private:
     static constexpr float EXTRA_TOP_VALUE = 0.5f;
 
-    HexaLevelData ReadLevel() const;
+    /// Nothing, and a line in the log, for a file that cannot be played.
+    std::optional<HexaLevelData> ReadLevel() const;
     HexaLevelData PaintedLevel() const;
     static void CalculateHighestHeight(const HexaLevelData& level);
     const LevelDataProgress* FindSavedBoard() const;
-    void CreateCell(const HexaBaseData& record);
+    /// A cell of the record's kind in the record's place, which has yet to be given the record.
+    HexaBaseTile& CreateCell(const HexaBaseData& record);
+    void SetValuesUsingData(HexaLevelData level);
 
     std::optional<HexaLevelData> _currentLevelData;
     int _builtLevelNumb = 0;

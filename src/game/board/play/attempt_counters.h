@@ -15,10 +15,9 @@ struct Counter {
     std::string_view key;
 };
 
-/// Seconds of play.
-inline constexpr Counter PlayTime{"PlayTime"};
-/// Seconds spent in full-screen ads.
-inline constexpr Counter ADSTime{"ADSTime"};
+inline constexpr Counter TotalPlayTimeInSecond{"PlayTime"};
+/// Spent in full-screen ads.
+inline constexpr Counter TotalADSTimeInSecond{"ADSTime"};
 inline constexpr Counter BoostersUsed{"BoostersCount"};
 /// Losses, which make the tray kinder and the revive dearer.
 inline constexpr Counter LostCount{"LostCount"};

@@ -38,9 +38,9 @@ void HexaGameManager::SetUIController(Handle<Component> hud) {
 
 void HexaGameManager::Start() {
     if (GameMaster* master = GameMaster::Instance()) {
-        Listen(master->GetUserProfile().onBoosterUsed,
-               [](int used) { AttemptCounters::BoostersUsed.Add(used); });
-        Listen(master->Ads().onAdTimeSpent, [](int seconds) { AttemptCounters::ADSTime.Add(seconds); });
+        Listen(master->GetUserProfile().onBoosterUsed, &HexaGameManager::AddBoosterCount);
+        Listen(master->Ads().onAdTimeSpent,
+               [](int seconds) { AttemptCounters::TotalADSTimeInSecond.Add(seconds); });
     }
     Listen(RozovezEver::TimerHandler::onOneSecondTicker(), &HexaGameManager::CheckAndAddDuration);
     Listen(HexaEventController::onAnyProgressChanged(), &HexaGameManager::CheckWin);
@@ -130,8 +130,8 @@ void HexaGameManager::LogLevelFinish(std::string_view result, std::string_view r
     const GameMaster* master = GameMaster::Instance();
     if (!master) return;
     RozovezEver::Analytics::LogLevelFinish(
-        master->DisplayLevel(), result, reason, AttemptCounters::PlayTime.Get(),
-        AttemptCounters::BoostersUsed.Get(), AttemptCounters::ADSTime.Get());
+        master->DisplayLevel(), result, reason, AttemptCounters::TotalPlayTimeInSecond.Get(),
+        AttemptCounters::BoostersUsed.Get(), AttemptCounters::TotalADSTimeInSecond.Get());
 }
 
 void HexaGameManager::SaveFieldAndStack(bool forceSave) {
@@ -179,7 +179,11 @@ void HexaGameManager::SetInteractable(bool isInteractable) {
     if (BoardHud* hud = UIController()) hud->SetInteractable(isInteractable);
 }
 
+void HexaGameManager::AddBoosterCount(int used) {
+    AttemptCounters::BoostersUsed.Add(used);
+}
+
 void HexaGameManager::CheckAndAddDuration() {
     if (IsPlaying() && UIPopup::IsQueueEmpty() && Runtime::Current().HasFocus())
-        AttemptCounters::PlayTime.Add(1);
+        AttemptCounters::TotalPlayTimeInSecond.Add(1);
 }

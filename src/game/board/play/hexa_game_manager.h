@@ -94,6 +94,7 @@ private:
     Task<> BuildBoard();
     bool RestoreTray();
     void BeginFreshCounts();
+    void AddBoosterCount(int used);
     void CheckAndAddDuration();
     void CheckAndRespawnStacks();
 

@@ -118,8 +118,8 @@ bool HexaGameManager::RestoreTray() {
 }
 
 void HexaGameManager::BeginFreshCounts() {
-    AttemptCounters::PlayTime.Set(0);
-    AttemptCounters::ADSTime.Set(0);
+    AttemptCounters::TotalPlayTimeInSecond.Set(0);
+    AttemptCounters::TotalADSTimeInSecond.Set(0);
     AttemptCounters::BoostersUsed.Set(0);
     RozovezEver::Analytics::LogLevelStart();
 }

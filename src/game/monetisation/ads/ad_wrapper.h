@@ -45,6 +45,10 @@ public:
     bool IsBannerShow() const { return _isBannerShow; }
 
     void AltNetwork_RewardVideoAdOpen();
+    // The game has one ad network and one orientation, so these have nothing to do.
+    void GetAltNetworkClient() {}
+    void AllowAutoRotationToPortraitOnly() {}
+    void AllowAutoRotationToAllOrientations() {}
 
     void Awake() override;
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "engine/core/future.h"
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
+#include "engine/storage/install_settings.h"
 #include "engine/storage/save_store.h"
 #include "game/flow/game_master.h"
 
@@ -155,6 +156,7 @@ void IAPHelper::Announce(const StoreTransaction& transaction) {
         purchase.price = price->amount;
         purchase.currency = price->isoCurrencyCode;
     }
+    Log::Debug("Package Name: {}", InstallSettings::Text("appId"));
     Log::Debug("Product ID: {}", transaction.product.id);
     _grants.Deliver(transaction, [&] { PurchaseCompletedEvent.Raise(purchase); });
     PurchasedEventForTracking.Raise(purchase);

@@ -173,7 +173,16 @@ void ShopView::OnPurchaseIAP(const std::string& productName, IAPButton& button) 
 }
 
 void ShopView::OnPurchaseNoAds(const std::string& productName, IAPButton& button) {
+    // What was paid for does not wait for a restore; only the list does.
     OnPurchaseIAP(productName, button);
+    Spawn(DisableRemoveAdsPacksAfterRestore());
+}
+
+Task<> ShopView::DisableRemoveAdsPacksAfterRestore() {
+    if (_restore == RestoreState::RESTORING) {
+        Log::Debug("Waiting for Restore...");
+        co_await WaitUntil([this] { return _restore != RestoreState::RESTORING; });
+    }
     DisableRemoveAdsPacks();
 }
 

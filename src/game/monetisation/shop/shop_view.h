@@ -64,6 +64,7 @@ private:
     SceneObject* Find(std::string_view key) const;
     Task<> CloseSoon();
     Task<> RequestRestore();
+    Task<> DisableRemoveAdsPacksAfterRestore();
 
     std::vector<Item> _items;
     std::vector<std::string> _topOffers;

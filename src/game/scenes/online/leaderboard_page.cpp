@@ -94,9 +94,9 @@ void AddList(LeaderBoardMenu& page) {
 
     ScrollView& scroll = Kit::Scroller(board, At::Fill());
     page.recycleScrollRect = scroll.Object().Add<RecyclingList>();
-    page.recycleScrollRect->rowTemplate = {"Row", BuildRow};
     page.recycleScrollRect->pitch = ROW_PITCH;
     page.initOnStart = scroll.Object().Add<InitOnStart>();
+    page.initOnStart->item = {"Row", BuildRow};
     page.Listen(scroll.onScrolled, &LeaderBoardMenu::OnScrollValueChanged);
     page.Listen(scroll.Object().Get<RectTransform>()->onResized, &LeaderBoardMenu::OnScrollValueChanged);
 

@@ -143,7 +143,7 @@ void LeaderBoardMenu::ShowTopRank() {
 }
 
 void LeaderBoardMenu::RefreshData() {
-    recycleScrollRect->Reload(static_cast<int>(_results.size()));
+    recycleScrollRect->Reload(*initOnStart, static_cast<int>(_results.size()));
     recycleScrollRect->Object().Get<ScrollView>()->ScrollTo(0);
 }
 

@@ -21,6 +21,7 @@ class LeaderBoardCell;
 class LeaderBoardMenu : public BaseHomeMenu {
 public:
     enum class Tabs { NONE, GLOBAL, LOCAL };
+    enum class State { NONE, CHANGE_NAME, FETCH_DATA, SHOW_TOP_RANK };
 
     static constexpr int limitRankCanShowed = LeaderboardManager::limit;
 
@@ -41,6 +42,8 @@ public:
     void InitCell(LeaderBoardCell& row, int idx);
     void InitPlayerData(LeaderBoardCell& row);
     void OnScrollValueChanged();
+    /// Does nothing: the panel that is shown is all the state that the page has.
+    void SetState(State /*state*/) {}
     /// Ends when the list is in sight.
     Task<> SetStateFetchData();
 
