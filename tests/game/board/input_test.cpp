@@ -5,6 +5,7 @@
 #include "game/board/input/hexa_tile_move_controller.h"
 #include "game/board/level/hexa_map_loader.h"
 #include "game/board/stacks/hexa_stack.h"
+#include "game/screens/support/look_at_camera_billboard.h"
 #include "support/board_test.h"
 
 namespace {
@@ -78,7 +79,9 @@ TEST_F(InputTest, ADragTurnsTheFieldWhichSnapsToTheNearestSixthAndStillTakesDrop
         Move(start);
         Move(start + Vec2(pixels, 0));
         Release();
+        EXPECT_TRUE(LookAtCameraBillboard::shouldCheckAngle());
         Settle();
+        EXPECT_FALSE(LookAtCameraBillboard::shouldCheckAngle());
         EXPECT_NEAR(Manager().tileMoveController->rotation->Angle(), angle, 0.01f);
         PutAndSettle("RR", {2, 0});
         EXPECT_EQ(Board().At({2, 0}).TS, "RR");
