@@ -4,6 +4,8 @@
 
 #include "engine/core/activity.h"
 #include "engine/core/log.h"
+#include "engine/core/main_thread_queue.h"
+#include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/waits.h"
@@ -71,11 +73,17 @@ Task<> Boot::StartUp() {
     AttributionHelper::Instance().Init();
     RemoteServicesManager::Instance().Init();
     IAPHelper::Instance()->Init();
+    InitRunTimeHelper();
     Spawn(InitLoadingView());
     co_await InitInternetConnection(2);
     co_await WaitForRemoteServices(2);
     co_await WhenAll(InitAdNetworks(3), WaitForIAP(3));
     co_await OnDoneLoadingDependencies();
+}
+
+void Boot::InitRunTimeHelper() {
+    // The queue is made on first use, which must be on the main thread.
+    MainThreadQueue::Share();
 }
 
 Task<> Boot::InitLoadingView() {

@@ -25,6 +25,7 @@ public:
 
 private:
     Task<> StartUp();
+    void InitRunTimeHelper();
     Task<> InitLoadingView();
     void TriggerLoadingDone();
     void ShowProgress();

@@ -8,7 +8,6 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/core/weak.h"
@@ -34,6 +33,7 @@
 #include "game/framework/ui/ui_name_constants.h"
 #include "game/framework/utils/common_utils.h"
 #include "game/monetisation/ads/ad_policy.h"
+#include "game/monetisation/offers/offer_gates.h"
 #include "game/monetisation/purchases/purchase_tracking.h"
 #include "game/online/network/network_check.h"
 #include "game/screens/flyers/flyer_manager.h"
@@ -168,8 +168,12 @@ void GameMaster::OpenStorePage() const {
 }
 
 void GameMaster::CheckAutoQuality() {
+    if (std::exchange(allowAutoQuality, false)) AutoConfigGameQuality();
+}
+
+void GameMaster::AutoConfigGameQuality() {
     GameQualityOptions* quality = GameQualityOptions::Instance();
-    if (!std::exchange(allowAutoQuality, false) || !quality) return;
+    if (!quality) return;
     Listen(quality->qualityChangedEvent, &GameMaster::OnQualityChange);
     if (_userProfile.SavedQualityLevel() < 0) return quality->DetectGameOptions(nullptr);
     quality->LoadGameQualityJson();

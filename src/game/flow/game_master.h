@@ -82,6 +82,7 @@ public:
 
     /// Once in a run: restores the saved graphics quality, or has one chosen.
     void CheckAutoQuality();
+    void AutoConfigGameQuality();
     void OnQualityChange(int level) { _userProfile.SetSavedQualityLevel(level); }
 
     /// Credits coins as they fly from a point of the interface to the counter, and answers the number of

@@ -127,7 +127,8 @@ void HexaTileMoveController::OnRotate(float pixels) {
 
 void HexaTileMoveController::OnRelease(bool byPlayer) {
     rotation->SnapToClosestAngle();
-    byPlayer&& TakesInput() ? OnMouseButtonUp() : DeselectItems();
+    if (byPlayer && TakesInput()) return OnMouseButtonUp();
+    DeselectItems();
 }
 
 void HexaTileMoveController::OnMouseButtonUp() {

@@ -7,6 +7,7 @@
 #include "game/flow/lives/heart_system.h"
 #include "game/framework/ui/static_lock.h"
 #include "game/screens/home/home_carousel_cell.h"
+#include "game/screens/home/home_view.h"
 
 void HomeMenu::OnPlayButtonPressed() {
     const auto play = [this] {
@@ -26,4 +27,9 @@ bool HomeMenu::CheckLive() const {
     const HeartSystem* hearts = HeartSystem::Instance();
     if (!hearts) Log::Error("Null reference HearSystem");
     return hearts && hearts->CanStartNewGame();
+}
+
+const LevelsCollection* HomeMenu::GetLevelData() const {
+    const HomeView* view = cell ? cell->GetParentView() : nullptr;
+    return view ? view->GetLevelData() : nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include "game/screens/home/base_home_menu.h"
 
+class LevelsCollection;
+
 /// The home page, with the rule of its Play button.
 class HomeMenu : public BaseHomeMenu {
 public:
@@ -10,6 +12,8 @@ public:
     /// Starts the level whatever the hearts.
     void StartGame();
     bool CheckLive() const;
+    /// Null until the page has been in a cell.
+    const LevelsCollection* GetLevelData() const;
     /// It is the whole view that locks.
     void LockAction(bool /*isLock*/) {}
 };

@@ -7,6 +7,7 @@
 #include "engine/core/activity.h"
 #include "engine/core/waits.h"
 #include "game/flow/game.h"
+#include "game/flow/profile/levels_collection.h"
 #include "game/framework/sound/haptic_manager.h"
 #include "game/framework/sound/sound_helper.h"
 #include "game/framework/sound/sound_names.h"
@@ -15,6 +16,11 @@ using Quendal::GameFramework::UI::ViewData;
 
 void HomeView::OnDataLoaded(const ViewData& /*data*/) {
     if (Game* game = GetGame()) game->OnHomeViewLoaded(*this);
+}
+
+const LevelsCollection* HomeView::GetLevelData() const {
+    const Game* game = GetGame();
+    return game ? game->levelsCollection.get() : nullptr;
 }
 
 Task<> HomeView::Initialize() {

@@ -13,6 +13,8 @@
 #include "game/framework/ui/ui_content.h"
 #include "game/screens/support/bindings.h"
 
+class LevelsCollection;
+
 /// The home screen: a carousel of three pages, with icons and a highlight that follow it.
 class HomeView : public Quendal::GameFramework::UI::UIContent {
 public:
@@ -23,6 +25,8 @@ public:
 
     void OnDataLoaded(const Quendal::GameFramework::UI::ViewData& data) override;
 
+    /// The game's catalogue of levels, when it has one.
+    const LevelsCollection* GetLevelData() const;
     bool IsInitialized() const { return _isInitialized; }
     bool IsMoving() const { return carouselView->IsScrolling() || carouselView->IsDragging(); }
     bool IsLockScroll() const { return !carouselView->IsEnabled(); }
