@@ -19,7 +19,7 @@ Label& AddProvider(SaveProgressPopup& popup, Kit::Parent panel, const char* name
 }
 
 void BuildSaveProgressPopup(SceneObject& root) {
-    const Kit::Frame frame = Kit::PopupFrame(root, "UI_SAVE_PROGRESS", 1060);
+    const Kit::Frame frame = Kit::PopupFrame(root, "UI_SAVE_PROGRESS", 1120);
     auto& popup = root.Add<SaveProgressPopup>();
     popup.popup = frame.popup;
     popup.Listen(Kit::CloseButton(frame).onClick, &SaveProgressPopup::ClosePopup);
@@ -27,10 +27,12 @@ void BuildSaveProgressPopup(SceneObject& root) {
     Kit::Picture(Kit::Rounded(frame.panel, At::Top(0, 250, 230, 230), Theme::SKY_BOTTOM, 115),
                  At::Square(160), "icon_cloud");
     Kit::Words(frame.panel, At::Top(0, 500, 700, 210), Kit::Inked(46).Wrapped(), "UI_SAVE_PROGRESS_TEXT");
-    popup.facebookLabel = AddProvider(popup, frame.panel, "Facebook", 330, Theme::BLUE,
+    popup.facebookLabel = AddProvider(popup, frame.panel, "Facebook", 390, Theme::BLUE,
                                       &SaveProgressPopup::OnFacebookButtonPressed);
-    popup.googleLabel = AddProvider(popup, frame.panel, "Google", 145, Theme::ORANGE,
+    popup.googleLabel = AddProvider(popup, frame.panel, "Google", 205, Theme::SOFT_BROWN,
                                     &SaveProgressPopup::OnGoogleButtonPressed);
+    Kit::Words(frame.panel, At::Bottom(0, 78, 740, 50), Kit::Inked(Theme::SMALL_TEXT, Theme::SOFT_BROWN),
+               "UI_NO_GOOGLE");
 }
 
 }  // namespace
