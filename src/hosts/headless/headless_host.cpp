@@ -70,6 +70,7 @@ void HeadlessHost::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         clock.Advance(FRAME);
         runtime->Frame(FRAME);
+        if (afterFrame) afterFrame();
     }
 }
 

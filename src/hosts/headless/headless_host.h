@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,6 +48,9 @@ public:
     bool notch = false;
     /// When false, the log goes to standard error.
     bool recordsLog = true;
+
+    /// For what watches every frame, of all runs.
+    std::function<void()> afterFrame;
 
     VirtualClock clock;
     MemoryStore store;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/activity.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/waits.h"
 #include "game/framework/sound/haptic_manager.h"
@@ -34,6 +35,7 @@ Task<> StaticLock::TryExecuteTask(Action callback, int afterDelay) {
     try {
         if (const Action action = std::exchange(guard.onButtonPressed, nullptr)) action();
     } catch (...) {
+        Log::CurrentException("a button");
         // A failing action must not leave every button dead.
         co_return ForceUnlock();
     }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "game/flow/profile/profile_data.h"
+#include "soak/audits/audit.h"
+
+/// No balance is below 0, and nothing saved is lost: leaving stores the whole record, a start takes up all
+/// that is stored, the level never falls, and coins and boosters fall only just after a press.
+class ProgressAudit : public Audit {
+public:
+    using Audit::Audit;
+
+    void OnStarted() override;
+    void OnFrame() override;
+    void OnLeft() override;
+    void OnAccountSwitch() override { _held = {}; }
+
+private:
+    /// Levels won, coins, hammers, swaps and refreshes.
+    using Holdings = std::array<int, 5>;
+
+    static Holdings HoldingsOf(const ProfileData& profile);
+    void CheckHearts();
+
+    Holdings _held{};
+    /// As they were left; forgotten as soon as the game can be played again.
+    std::optional<int> _heartsLeft;
+    /// The frames for which the last press can still spend.
+    int _spendingFrames = 0;
+};

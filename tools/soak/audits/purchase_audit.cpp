@@ -1,0 +1,55 @@
+#include "soak/audits/purchase_audit.h"
+
+#include <set>
+#include <string>
+
+#include "engine/core/json.h"
+#include "game/monetisation/packages/package_data.h"
+#include "services/local/store/store_ledger.h"
+#include "soak/audits/stored_profile.h"
+
+namespace {
+
+constexpr int COIN_STEP = 5;
+
+int Remainder(int value) {
+    return (value % COIN_STEP + COIN_STEP) % COIN_STEP;
+}
+
+/// The payments that no later start will grant.
+int CountSettled(const KeyValueStore& store) {
+    const StoreLedger ledger = StoreLedger::Load();
+    const std::set<std::string> marks = ParseJson(store.Read("granted_transactions").value_or("[]"));
+    int settled = static_cast<int>(ledger.paymentCount);
+    for (const auto& [id, product] : ledger.unfinished) settled -= !marks.contains(id);
+    return settled;
+}
+
+}  // namespace
+
+void PurchaseAudit::MarkProducts(EditableDataFolder& data) {
+    constexpr const char* FILE = "PackagesData.dat";
+    nlohmann::json table = ParseJson(data.Read(FILE).value());
+    for (nlohmann::json& row : table.at("Items")) {
+        const std::string value = row.at("Value");
+        const std::string boosters = value.substr(std::min(value.find('_'), value.size()));
+        row["Value"] = fmt::format("G|{}{}", Bundle::Parse(value).Gold + 1, boosters);
+    }
+    data.files[FILE] = DumpJson(table);
+}
+
+void PurchaseAudit::OnFrame() {
+    if (std::exchange(_writesSeen, _game.store.writeCount) == _game.store.writeCount) return;
+    const int coins = StoredProfile(_game.store).ingameCurrency;
+    const int settled = CountSettled(_game.store);
+    const int lead = Remainder(coins - settled);
+    if (std::exchange(_isOtherAccount, false)) _lead = lead;
+    if (lead != _lead)
+        throw DriveError("a purchase was lost or granted twice: {} coins after {} purchases", coins, settled);
+}
+
+void PurchaseAudit::ExpectNoneWaiting() {
+    const StoreLedger ledger = StoreLedger::Load();
+    if (!ledger.unfinished.empty())
+        throw DriveError("{} is paid for and has not been taken", ledger.unfinished.begin()->second);
+}

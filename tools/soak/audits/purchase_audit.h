@@ -1,0 +1,27 @@
+#pragma once
+
+#include "soak/audits/audit.h"
+
+/// Every paid purchase is granted once, in every state of the storage.
+///
+/// All that the game pays out or charges is a multiple of five coins. Here each product holds one coin more
+/// than that, so the balance's remainder counts the grants, whatever else the player earns and spends.
+class PurchaseAudit : public Audit {
+public:
+    using Audit::Audit;
+
+    /// Adds the odd coin to each product of the package table.
+    static void MarkProducts(EditableDataFolder& data);
+
+    void OnFrame() override;
+    void OnAccountSwitch() override { _isOtherAccount = true; }
+
+    /// Throws when the store still waits for the game to take a purchase.
+    static void ExpectNoneWaiting();
+
+private:
+    int _writesSeen = 0;
+    /// What the balance's remainder is ahead of the grants: nothing, until another account's takes its place.
+    int _lead = 0;
+    bool _isOtherAccount = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/weak.h"
+#include "hosts/headless/harness.h"
+#include "soak/play/dice.h"
+#include "soak/play/hand.h"
+
+/// Taps, drags, types and goes back on whatever is on the screen, and waits for nothing to finish. Chance
+/// gives each player a character: how well they play, how much they stray and how hasty they are.
+class RandomPlayer {
+public:
+    /// `midStroke` runs while the finger is down. It may pause or restart the game.
+    RandomPlayer(Harness& game, Dice& dice, Action midStroke);
+
+    /// Does one thing on the screen `seen`, lets some time pass, and says what it did.
+    std::string Act(const GameState& seen);
+
+private:
+    std::string Choose(const GameState& seen);
+    std::string Play(const BoardProbe::Board& board);
+    std::string UseControl(const GameState& seen);
+    std::string Stray();
+    std::string Make(const Stroke& stroke, std::string_view what);
+    Vec2 Anywhere();
+
+    Harness& _game;
+    Dice& _dice;
+    Action _midStroke;
+    // Percentages.
+    int _skill;
+    int _straying;
+    /// The most frames between two actions.
+    int _patience;
+};
