@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int ACTIONS_PER_MOOD = 300;
+constexpr int AD_MILLISECONDS = 6000;
 /// What leads on, so that a player does not spend all their time in the menus.
 constexpr std::array WAYS_ON{"Confirm", "Claim", "Play", "Home", "Close"};
 /// Few account names, so that a player meets an account again.
@@ -13,25 +15,41 @@ constexpr std::array TEXTS{"ann", "bob", "ann", "bob", " ", "<b>Zoë</b>", "a/b.
 }  // namespace
 
 RandomPlayer::RandomPlayer(Harness& game, Dice& dice, Action midStroke)
-    : _game(game),
-      _dice(dice),
-      _midStroke(std::move(midStroke)),
-      _skill(dice.Pick(std::array{20, 80, 100})),
-      _straying(dice.Pick(std::array{4, 15, 40})),
-      _patience(dice.Pick(std::array{12, 60, 150, 240})) {}
+    : _game(game), _dice(dice), _midStroke(std::move(midStroke)), _mood(DrawMood()) {}
+
+RandomPlayer::Mood RandomPlayer::DrawMood() {
+    const std::vector<std::vector<std::string>> wishes{
+        {},
+        {"Facebook", "SaveProgress", "Settings", "Quit"},
+        {"Leaderboard", "Quit"},
+        {"Shop", "AddCoins"},
+        {"ReviveAd", "RefillAd", "ClaimDouble"},
+        {"Revive", "Refill"},
+        {"Retry", "Pause"},
+        {"Hammer"},
+        {"Swap"},
+    };
+    return {_dice.Pick(std::array{0, 80, 100}), _dice.Pick(std::array{4, 15, 40}),
+            _dice.Pick(std::array{12, 60, 150, 240}), _dice.Pick(wishes)};
+}
 
 std::string RandomPlayer::Act(const GameState& seen) {
+    if (_dice.Range(0, ACTIONS_PER_MOOD) == 0) _mood = DrawMood();
     std::string action = Choose(seen);
-    _game.Frames(_dice.Percent(20) ? 0 : _dice.Range(0, _patience));
+    _game.Frames(_dice.Percent(20) ? 0 : _dice.Range(0, _mood.patience));
     return action;
 }
 
 std::string RandomPlayer::Choose(const GameState& seen) {
     const bool isPlaying = seen.state == "RUNNING" && seen.board && seen.popups.empty() && !seen.overlay;
-    if (isPlaying && !_dice.Percent(_straying)) return Play(*seen.board);
+    if (isPlaying && !_dice.Percent(_mood.straying)) return Play(*seen.board);
     if (seen.overlay == "signin" && _dice.Percent(50)) {
         _game.Type(_dice.Pick(TEXTS));
         if (TryTap(_game, "Confirm")) return "sign in";
+    }
+    if (seen.overlay == "ad" && _dice.Percent(30)) {
+        _game.Wait(AD_MILLISECONDS);
+        if (TryTap(_game, "Confirm")) return "watch the ad";
     }
     return seen.controls.empty() || _dice.Percent(25) ? Stray() : UseControl(seen);
 }
@@ -41,16 +59,29 @@ std::string RandomPlayer::Play(const BoardProbe::Board& board) {
     // These aim the swap and the hammer when they are armed, and otherwise turn the field or open a cell.
     if (_dice.Percent(8)) return Make({cell, _dice.Pick(board.cells).at}, "drag a cell");
     if (_dice.Percent(6)) return Make({cell, cell}, "tap a cell");
-    const std::optional<Stroke> best = _dice.Percent(_skill) ? BestDrop(board) : std::nullopt;
+    const std::optional<Stroke> best = _dice.Percent(_mood.skill) ? BestDrop(board) : std::nullopt;
     return Make(best.value_or(Stroke{_dice.Pick(board.trayAt), cell}), "drop");
 }
 
 std::string RandomPlayer::UseControl(const GameState& seen) {
-    if (!_dice.Percent(_straying + 40)) {
+    for (const std::string& name : _mood.wishes) {
+        if (seen.HasControl(name) && _dice.Percent(60) && TryTap(_game, name)) return "tap " + name;
+    }
+    if (!_dice.Percent(_mood.straying + 40)) {
         for (const char* name : WAYS_ON) {
             if (seen.HasControl(name) && TryTap(_game, name)) return fmt::format("tap {}", name);
         }
     }
+    std::string taps = TapAnyControl(seen);
+    // More taps, before the screen has had time to answer the first.
+    while (_dice.Percent(30)) {
+        _game.Frames(_dice.Range(0, 20));
+        taps += ", " + TapAnyControl(seen);
+    }
+    return taps;
+}
+
+std::string RandomPlayer::TapAnyControl(const GameState& seen) {
     // The controls in front come last, and are the likeliest to be within reach.
     const int count = static_cast<int>(seen.controls.size());
     const CanvasProbe::Control& control = seen.controls[_dice.Range(_dice.Range(0, count), count)];
@@ -78,8 +109,8 @@ std::string RandomPlayer::Make(const Stroke& stroke, std::string_view what) {
     if (_dice.Percent(1)) _game.Back();
     _midStroke();
     _game.Release();
-    return fmt::format("{} ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", what, stroke.from.x, stroke.from.y, stroke.to.x,
-                       stroke.to.y);
+    return fmt::format("{} ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", what, stroke.from.x, stroke.from.y,
+                       stroke.to.x, stroke.to.y);
 }
 
 Vec2 RandomPlayer::Anywhere() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/weak.h"
 #include "hosts/headless/harness.h"
@@ -8,7 +9,7 @@
 #include "soak/play/hand.h"
 
 /// Taps, drags, types and goes back on whatever is on the screen, and waits for nothing to finish. Chance
-/// gives each player a character: how well they play, how much they stray and how hasty they are.
+/// gives the player a mood, which changes now and then.
 class RandomPlayer {
 public:
     /// `midStroke` runs while the finger is down. It may pause or restart the game.
@@ -18,9 +19,21 @@ public:
     std::string Act(const GameState& seen);
 
 private:
+    struct Mood {
+        // Percentages.
+        int skill = 0;
+        int straying = 0;
+        /// The most frames between two actions.
+        int patience = 0;
+        /// The controls that the player is after, the most wanted first.
+        std::vector<std::string> wishes;
+    };
+
+    Mood DrawMood();
     std::string Choose(const GameState& seen);
     std::string Play(const BoardProbe::Board& board);
     std::string UseControl(const GameState& seen);
+    std::string TapAnyControl(const GameState& seen);
     std::string Stray();
     std::string Make(const Stroke& stroke, std::string_view what);
     Vec2 Anywhere();
@@ -28,9 +41,5 @@ private:
     Harness& _game;
     Dice& _dice;
     Action _midStroke;
-    // Percentages.
-    int _skill;
-    int _straying;
-    /// The most frames between two actions.
-    int _patience;
+    Mood _mood;
 };

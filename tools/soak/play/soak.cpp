@@ -1,6 +1,8 @@
 #include "soak/play/soak.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/json.h"
 #include "game/flow/game_master.h"
@@ -13,6 +15,9 @@
 namespace {
 
 constexpr std::array SCREENS{Vec2Int{540, 1170}, Vec2Int{540, 960}, Vec2Int{768, 1024}, Vec2Int{540, 1260}};
+constexpr std::array REMOTE_CONFIGURATIONS{
+    "{}", "{}", R"({"EnableAdInteligent": "false", "AOADelayTimer": "0", "ReviewLevel": "3"})",
+    R"({"DelayUntilMatch": "0.3", "TileChainDelay": "0.1", "TileMoveDelay": "0.2"})"};
 constexpr int ACTIONS_PER_WAY_BACK = 150;
 
 }  // namespace
@@ -20,6 +25,7 @@ constexpr int ACTIONS_PER_WAY_BACK = 150;
 Soak::Soak(uint64_t seed) : _dice(Random(seed).Next()), _mishaps(_dice.Pick(std::array{5, 20, 60})) {
     game.screenSize = _dice.Pick(SCREENS);
     game.notch = _dice.Percent(50);
+    game.remote = _dice.Pick(REMOTE_CONFIGURATIONS);
     game.afterFrame = [this] { OnFrame(); };
     PurchaseAudit::MarkProducts(game.data);
 }
@@ -35,7 +41,7 @@ void Soak::Run(int64_t frames) {
         if (_dice.Percent(10)) game.Paint();
         MaybeMishap();
         if (_dice.Range(0, ACTIONS_PER_WAY_BACK) == 0) CheckWayBack();
-        for (const AnalyticsEvent& event : game.TakeEvents()) ++tally["event " + event.name];
+        CountEvents();
         ReadLog();
     }
     CheckWayBack();
@@ -45,7 +51,7 @@ void Soak::Run(int64_t frames) {
 
 void Soak::Install(bool isNewPlayer) {
     game.Kill();
-    game.store.entries.clear();
+    game.store = {};
     _audits.clear();
     _audits.push_back(std::make_unique<TileAudit>(game));
     _audits.push_back(std::make_unique<ProgressAudit>(game));
@@ -69,7 +75,7 @@ void Soak::Start() {
 
 void Soak::Leave() {
     game.Pause();
-    if (_accountSwitches) Tell(&Audit::OnLeft);
+    if (_accountSwitches && !game.store.failsWrite) Tell(&Audit::OnLeft);
     game.Skip(TimeAway());
 }
 
@@ -80,6 +86,8 @@ void Soak::OnFrame() {
     if (!_accountSwitches) {
         _accountSwitches = master->GetUserProfile().onReplaced.Subscribe([this] {
             Note("account switch");
+            // The audits take the switch for stored.
+            game.store.failsWrite = nullptr;
             Tell(&Audit::OnAccountSwitch);
         });
     }
@@ -94,11 +102,18 @@ void Soak::ReadLog() {
     for (const RecordingLog::Line& line : std::exchange(game.log.lines, {})) {
         // The engine carries on after one, but it is a crash all the same.
         if (line.text.starts_with("Unhandled exception")) throw DriveError("{}", line.text);
-        if (line.level == LogLevel::Error) ++tally["ERR " + line.text.substr(0, 24)];
+    }
+}
+
+void Soak::CountEvents() {
+    constexpr std::array TELLING{"level_start", "level_end", "level_continue", "iap_purchase_success"};
+    for (const AnalyticsEvent& event : game.TakeEvents()) {
+        if (std::ranges::find(TELLING, event.name) != TELLING.end()) ++tally["event " + event.name];
     }
 }
 
 void Soak::MaybeMishap() {
+    if (_dice.Percent(2)) Stall();
     if (_dice.Range(0, 1000) >= _mishaps) return;
     const int roll = _dice.Range(0, 100);
     if (roll < 30) {
@@ -121,9 +136,20 @@ void Soak::MaybeMishap() {
         Note("clock jump");
         game.clock.utcAtStart += _dice.Percent(50) ? TimeAway() : -TimeAway();
         if (_dice.Percent(30)) game.clock.utcOffset = _dice.Range(-12, 15) * 3600;
+    } else if (roll < 68) {
+        Note("storage fails");
+        game.store.failsWrite = [this](int) { return _dice.Percent(70); };
     } else {
         TurnAService();
     }
+}
+
+void Soak::Stall() {
+    Note("long frame");
+    const double seconds = _dice.Range(0.0f, 1.0f);
+    game.Skip(seconds);
+    game.runtime->Frame(seconds);
+    OnFrame();
 }
 
 void Soak::TurnAService() {
@@ -139,6 +165,7 @@ void Soak::TurnAService() {
 void Soak::MendServices() {
     onStep.Raise("all services answer");
     game.switches = {};
+    game.store.failsWrite = nullptr;
 }
 
 void Soak::CheckWayBack() {

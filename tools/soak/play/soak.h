@@ -33,7 +33,9 @@ private:
     void OnFrame();
     void Tell(void (Audit::*news)());
     void ReadLog();
+    void CountEvents();
     void MaybeMishap();
+    void Stall();
     void TurnAService();
     void MendServices();
     void CheckWayBack();

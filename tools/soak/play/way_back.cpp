@@ -23,7 +23,8 @@ bool TryDrop(Harness& game, const BoardProbe::Board& board) {
     const std::optional<Stroke> drop = BestDrop(board);
     if (!drop) return false;
     bool isTaken = false;
-    const Subscription drops = HexaTileMoveController::onDropStack().Subscribe([&](HexaStack*) { isTaken = true; });
+    const Subscription drops =
+        HexaTileMoveController::onDropStack().Subscribe([&](HexaStack*) { isTaken = true; });
     game.Press(drop->from);
     game.Move(drop->to);
     game.Release();
