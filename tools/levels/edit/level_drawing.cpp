@@ -5,6 +5,8 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -86,7 +88,8 @@ HexaLevelData ParseDrawing(std::string_view text) {
 
 std::string Draw(const HexaLevelData& level) {
     std::map<std::pair<int, int>, std::string> words;
-    Vec2Int low(0), high(0);
+    Vec2Int low = level.mapData.empty() ? Vec2Int(0) : level.mapData.front().CP;
+    Vec2Int high = low;
     size_t halfWidth = 2;
     for (const HexaBaseData& cell : level.mapData) {
         const std::string& word = words[{cell.CP.x, cell.CP.y}] = WordOf(cell);
@@ -106,4 +109,22 @@ std::string Draw(const HexaLevelData& level) {
         text += '\n';
     }
     return text + fmt::format("goal {} {} {}\n", level.maxScore, level.maxWood, level.maxIce);
+}
+
+std::string DrawBounds(const HexaLevelData& level) {
+    // A character is about half as wide as it is high.
+    const Vec2 characterSize = CELL_SPACING / Vec2(4, 2);
+    const Vec2Int middle = glm::ceil((Reach(level) + CELL_RADIUS) / characterSize);
+    std::vector<std::string> lines(2 * middle.y + 1, std::string(2 * middle.x + 1, ' '));
+    const auto mark = [&](Vec2 point, char sign) {
+        const Vec2Int at = glm::floor(point / characterSize + 0.5f);
+        lines.at(middle.y - at.y).at(middle.x + at.x) = sign;
+    };
+    for (const HexaBaseData& cell : level.mapData) mark(CellPosition(cell.CP) + level.fieldOffset, 'o');
+    if (!level.mapData.empty()) mark(BoundsCenter(level) + level.fieldOffset, 'x');
+    mark(Vec2(0), '+');
+
+    std::string text;
+    for (const std::string& line : lines) text += line.substr(0, line.find_last_not_of(' ') + 1) + '\n';
+    return text;
 }

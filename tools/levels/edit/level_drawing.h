@@ -19,3 +19,7 @@
 HexaLevelData ParseDrawing(std::string_view text);
 
 std::string Draw(const HexaLevelData& level);
+
+/// The cells as `o`, where the offset puts them. `+` is the origin, on which the field turns, and `x` the
+/// centre of the board, which the `+` hides when the board is centred.
+std::string DrawBounds(const HexaLevelData& level);

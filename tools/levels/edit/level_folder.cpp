@@ -1,11 +1,12 @@
 #include "levels/edit/level_folder.h"
 
-#include <fstream>
+#include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/json.h"
-#include "hosts/common/directory_data_folder.h"
+#include "levels/edit/text_file.h"
 
 int LevelFolder::Count() const {
     int count = 0;
@@ -14,10 +15,9 @@ int LevelFolder::Count() const {
 }
 
 HexaLevelData LevelFolder::Read(int number) const {
+    const std::string text = ReadText(FileOf(number));
     try {
-        const auto text = ReadFile(FileOf(number));
-        if (!text) throw std::runtime_error("it cannot be read");
-        return ParseJson(*text).get<HexaLevelData>();
+        return ParseJson(text).get<HexaLevelData>();
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", FileOf(number).string(), error.what()));
     }
@@ -35,20 +35,14 @@ std::string LevelFolder::Write(int number, const HexaLevelData& level) const {
         "\n",
         fmt::join(cells, ",\n"), level.maxScore, level.maxWood, level.maxIce, level.fieldOffset.x,
         level.fieldOffset.y, static_cast<int>(level.difficulty));
-    Store(number, text);
+    WriteText(FileOf(number), text);
     return text;
 }
 
 void LevelFolder::ClearSavedMapData(int number) const {
-    Store(number, "");
+    WriteText(FileOf(number), "");
 }
 
 std::filesystem::path LevelFolder::FileOf(int number) const {
     return _folder / fmt::format("Level{}.dat", number);
-}
-
-void LevelFolder::Store(int number, const std::string& text) const {
-    std::ofstream file(FileOf(number), std::ios::binary);
-    file << text << std::flush;
-    if (!file) throw std::runtime_error(fmt::format("{}: it cannot be written", FileOf(number).string()));
 }

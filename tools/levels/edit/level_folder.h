@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "game/board/level/hexa_level_data.h"
@@ -11,6 +12,7 @@ public:
     explicit LevelFolder(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
     const std::filesystem::path& Path() const { return _folder; }
+    std::filesystem::path FileOf(int number) const;
     /// How many files follow one another from number 1.
     int Count() const;
 
@@ -21,8 +23,5 @@ public:
     void ClearSavedMapData(int number) const;
 
 private:
-    std::filesystem::path FileOf(int number) const;
-    void Store(int number, const std::string& text) const;
-
     std::filesystem::path _folder;
 };
