@@ -13,7 +13,7 @@ public:
         "LEVELS are numbers and ranges, such as 3 11-20; none stands for all.\n"
         "  --data DIR   the folder of the level files (default: data/ in the checkout)\n"
         "  --seed N     the first seed (default 1)\n"
-        "  --seeds N    attempts at each level (default 40)\n"
+        "  --seeds N    attempts at each level (default 100)\n"
         "  --jobs N     processes that play at once (default 4)\n"
         "  --size WxH   the screen of a sheet (default 540x1170)\n";
 
@@ -28,7 +28,7 @@ public:
     std::filesystem::path checkout;
     LevelFolder folder;
     int seed = 1;
-    int seeds = 40;
+    int seeds = 100;
     int jobs = 4;
     Vec2Int screenSize{540, 1170};
 

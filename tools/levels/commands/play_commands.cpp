@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -45,8 +46,8 @@ bool Play(const Arguments& arguments) {
         if (!board) continue;
         const Forecast seen = See(*board);
         const auto [tiles, wood, ice] = seen.Goal();
-        fmt::print("{}score {}\ntray {}\n\n", Draw({seen.Cells(), tiles, wood, ice}), fmt::join(board->score, " "),
-                   fmt::join(board->tray, " / "));
+        fmt::print("{}score {}\ntray {}\n\n", Draw({seen.Cells(), tiles, wood, ice}),
+                   fmt::join(board->score, " "), fmt::join(board->tray, " / "));
     } while (PlayOneDrop(game) && ++drops);
     fmt::print("{} after {} drops\n", HasPassed(game, arguments.Level()) ? "Won" : "Lost", drops);
     return true;
@@ -76,7 +77,8 @@ bool Record(const Arguments& arguments) {
         open.push_back({level, seeds.contains(level) ? seeds[level] : arguments.seed});
 
     for (int round = 0; round < arguments.seeds && !open.empty(); ++round) {
-        for (const Attempt& attempt : PlayAttempts(arguments.folder, std::exchange(open, {}), arguments.jobs)) {
+        for (const Attempt& attempt :
+             PlayAttempts(arguments.folder, std::exchange(open, {}), arguments.jobs)) {
             if (attempt.won) {
                 seeds[attempt.level] = attempt.seed;
             } else {

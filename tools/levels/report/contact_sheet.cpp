@@ -32,8 +32,8 @@ Screenshot DrawContactSheet(const LevelFolder& folder, const std::vector<int>& l
         const Screenshot screen = game.TakeScreenshot();
         const Vec2Int corner = Vec2Int(i % COLUMNS, i / COLUMNS) * (picture + GAP) + GAP;
         stbir_resize_uint8(screen.pixels.data(), screen.size.x, screen.size.y, 0,
-                           &sheet.pixels[corner.y * stride + corner.x * CHANNELS], picture.x, picture.y, stride,
-                           CHANNELS);
+                           &sheet.pixels[corner.y * stride + corner.x * CHANNELS], picture.x, picture.y,
+                           stride, CHANNELS);
     }
     return sheet;
 }

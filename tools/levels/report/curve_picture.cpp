@@ -61,8 +61,8 @@ public:
 
     void Drops() {
         for (const LevelRating& rating : _ratings) {
-            Add(R"(<path d="M{:.1f} {}V{:.1f}" stroke="{}" stroke-width="5"/>)", X(rating.level), DROPS.bottom,
-                DROPS.Y(rating.medianDrops), ColorOf(rating.Difficulty()));
+            Add(R"(<path d="M{:.1f} {}V{:.1f}" stroke="{}" stroke-width="5"/>)", X(rating.level),
+                DROPS.bottom, DROPS.Y(rating.medianDrops), ColorOf(rating.Difficulty()));
         }
     }
 

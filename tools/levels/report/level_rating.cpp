@@ -59,8 +59,8 @@ std::vector<std::string> FindMisses(const std::vector<LevelRating>& ratings) {
         if (rating.winRate < leastRate) miss(fmt::format("is won less than {}% of the time", leastRate));
         if (!isOpening && (rating.medianDrops < FEWEST_DROPS || rating.medianDrops > MOST_DROPS))
             miss(fmt::format("is not won in {} to {} drops", FEWEST_DROPS, MOST_DROPS));
-        if (previous && previous->level + 1 == rating.level && previous->Difficulty() >= LevelDifficulty::HARD &&
-            rating.Difficulty() != LevelDifficulty::EASY)
+        if (previous && previous->level + 1 == rating.level &&
+            previous->Difficulty() >= LevelDifficulty::HARD && rating.Difficulty() != LevelDifficulty::EASY)
             miss("follows a hard level and is not easy");
         previous = &rating;
     }
