@@ -16,9 +16,10 @@ function(cellvane_sources out)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A static library of all the sources under `folder`, linked with the remaining arguments.
+# A static library of all the sources under `folder` but a main.cpp, linked with the remaining arguments.
 function(cellvane_library name folder)
     cellvane_sources(sources ${folder})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})

@@ -9,6 +9,8 @@ BUILD_PACKAGES=(
     librsvg2-bin fonts-league-spartan
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
+BENCH_PACKAGES=(libbenchmark-dev)
+FUZZ_PACKAGES=(libclang-rt-dev llvm)
 WEB_PACKAGES=(emscripten python3)
 LAUNCH_PACKAGES=(xvfb xauth xdotool chromium python3 python3-pil)
 

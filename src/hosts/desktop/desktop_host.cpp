@@ -64,20 +64,22 @@ void DesktopHost::Run() {
         if (_run.runtime.IsInBackground()) continue;
 
         const steady_clock::time_point now = steady_clock::now();
-        _http.Poll();
-        const bool drawn = _run.Frame(Seconds(now - last).count());
+        const bool drawn = Frame(Seconds(now - last).count());
         last = now;
 
-        const Screen& screen = Screen::Current();
         Seconds period(_run.FramePeriod());
-        if (drawn) {
-            _window.SetVerticalSync(screen.verticalSync);
-            _window.Swap();
-            // Waking a little early leaves the pace to the display, where oversleeping would miss its beat.
-            if (screen.verticalSync) period *= 0.9;
-        }
+        // Waking a little early leaves the pace to the display, where oversleeping would miss its beat.
+        if (drawn && Screen::Current().verticalSync) period *= 0.9;
         std::this_thread::sleep_until(now + period);
     }
+}
+
+bool DesktopHost::Frame(double seconds) {
+    _http.Poll();
+    if (!_run.Frame(seconds)) return false;
+    _window.SetVerticalSync(Screen::Current().verticalSync);
+    _window.Swap();
+    return true;
 }
 
 void DesktopHost::Receive(const SDL_Event& event) {

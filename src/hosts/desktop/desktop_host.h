@@ -26,6 +26,8 @@ public:
 
     /// Runs frames until the game is quit.
     void Run();
+    /// Runs one frame that took `seconds`, and answers whether it has put a new picture in the window.
+    bool Frame(double seconds);
 
 private:
     void Receive(const SDL_Event& event);

@@ -1,0 +1,47 @@
+// The desktop game on a prepared save: timed to home, then taken into its level for the peak of memory.
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "game/flow/game.h"
+#include "hosts/desktop/desktop_host.h"
+#include "window/readings.h"
+
+namespace {
+
+/// Frames follow each other at once and count for as long as a frame may, which leaves the fixed waits out
+/// and all the work in.
+Game& RunUntil(DesktopHost& host, Game::State state) {
+    constexpr int MOST_FRAMES = 600;
+    for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+        const bool drawn = host.Frame(FrameClock::MAX_FRAME);
+        Game* game = World::Current().Find<Game>();
+        if (drawn && game && game->GetState() == state && !game->IsChangingState()) return *game;
+    }
+    throw std::runtime_error("the game does not get to its screen");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc != 2) throw std::invalid_argument("usage: cellvane-bench-game FOLDER");
+    DesktopHost host(argv[1]);
+    Game& game = RunUntil(host, Game::State::HOME);
+    glFinish();
+    const double shownAt = Readings::Now();
+
+    game.RestartLevel(true);
+    RunUntil(host, Game::State::RUNNING);
+    constexpr int FRAMES_IN_LEVEL = 30;
+    for (int frame = 0; frame < FRAMES_IN_LEVEL; ++frame) host.Frame(FrameClock::MAX_FRAME);
+    glFinish();
+    Readings::Save(argv[1], shownAt);
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+}

@@ -1,0 +1,26 @@
+// Whatever the remote configuration says, the game starts and can be played.
+#include "engine/core/json.h"
+#include "fuzz/support/fuzz_target.h"
+#include "fuzz/support/tour.h"
+
+std::vector<std::string> Seeds() {
+    std::vector<std::string> seeds{
+        R"({"ABGroup": "B", "ADSCooldown": "30", "AOADelayTimer": "30", "AOAShowDay": "0", "ReviewLevel": "30",
+            "ActiveLeaderBoard": "true", "CheatPass": "abc", "EnableAdInteligent": "true",
+            "WeeklyOfferPriority": "1,2,3", "latest_version": "9.0.1"})",
+        R"({"DelayUntilMatch": "100", "TileChainDelay": "100", "TileMoveDelay": "40"})",
+        R"({"TrackingHistoryConfig": {"adsCompleteString": "1,2", "levelCompleteString": "30",
+            "userLoginString": "1,3", "playTimeInMinsString": "0,1"}})"};
+    for (const std::string table : {"BoosterConfig", "ConditionConfig", "NoadsConfig", "PackagesData"})
+        seeds.push_back(DumpJson({{table, Shipped(table + ".dat")}}));
+    return seeds;
+}
+
+void Fuzz(std::string_view input) {
+    Harness game;
+    game.remote = input;
+    StartTour(game);
+    VisitPages(game);
+    PlayALittle(game);
+    game.Quit();
+}
