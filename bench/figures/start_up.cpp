@@ -48,7 +48,7 @@ void StartUp(benchmark::State& state) {
     {
         Harness game;
         game.UseHomeFolder(home.path);
-        OpenBusiestBoard(game);
+        OpenHome(game, LATE_LEVEL);
         game.Quit();
     }
     Runs bare;

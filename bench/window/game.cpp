@@ -13,12 +13,19 @@
 
 namespace {
 
-/// Frames follow each other at once and count for as long as a frame may, which leaves the fixed waits out
-/// and all the work in.
+/// Counts for as long as a frame may, which leaves the fixed waits out and all the work in. Answers whether it
+/// has drawn.
+bool RunFrame(DesktopHost& host) {
+    const bool drawn = host.Frame(FrameClock::MAX_FRAME);
+    // With no display to hold them back, unfinished frames would pile up in the driver's memory.
+    glFinish();
+    return drawn;
+}
+
 Game& RunUntil(DesktopHost& host, Game::State state) {
     constexpr int MOST_FRAMES = 600;
     for (int frame = 0; frame < MOST_FRAMES; ++frame) {
-        const bool drawn = host.Frame(FrameClock::MAX_FRAME);
+        const bool drawn = RunFrame(host);
         Game* game = World::Current().Find<Game>();
         if (drawn && game && game->GetState() == state && !game->IsChangingState()) return *game;
     }
@@ -31,14 +38,12 @@ int main(int argc, char** argv) try {
     if (argc != 2) throw std::invalid_argument("usage: cellvane-bench-game FOLDER");
     DesktopHost host(argv[1]);
     Game& game = RunUntil(host, Game::State::HOME);
-    glFinish();
     const double shownAt = Readings::Now();
 
     game.RestartLevel(true);
     RunUntil(host, Game::State::RUNNING);
     constexpr int FRAMES_IN_LEVEL = 30;
-    for (int frame = 0; frame < FRAMES_IN_LEVEL; ++frame) host.Frame(FrameClock::MAX_FRAME);
-    glFinish();
+    for (int frame = 0; frame < FRAMES_IN_LEVEL; ++frame) RunFrame(host);
     Readings::Save(argv[1], shownAt);
     return 0;
 } catch (const std::exception& error) {
