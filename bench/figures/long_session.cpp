@@ -19,7 +19,8 @@ double PlayLevel(Harness& game) {
         const GameState state = game.State();
         if (state.state != "RUNNING" || state.overlay || !state.popups.empty()) return thinking;
         const BoardProbe::Board& board = state.board.value();
-        const Forecast forecast({board.cells.begin(), board.cells.end()}, {board.score[0], board.score[1], board.score[2]},
+        const Forecast forecast({board.cells.begin(), board.cells.end()},
+                                {board.score[0], board.score[1], board.score[2]},
                                 {board.goal[0], board.goal[1], board.goal[2]});
         const Move move = ChooseMove(forecast, board.tray).value();
         thinking += ThreadSeconds() - start;

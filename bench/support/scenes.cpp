@@ -27,7 +27,8 @@ HexaLevelData BusiestBoard() {
         for (int slant = -RADIUS; slant <= RADIUS; ++slant) {
             if (std::abs(row + slant) > RADIUS) continue;
             const bool isMiddle = row == 0 && slant == 0;
-            level.mapData.push_back({{slant + (row >> 1), row}, isMiddle ? "" : Layers((slant - row + 2 * RADIUS) % 3)});
+            level.mapData.push_back(
+                {{slant + (row >> 1), row}, isMiddle ? "" : Layers((slant - row + 2 * RADIUS) % 3)});
         }
     }
     return level;

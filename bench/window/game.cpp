@@ -1,4 +1,6 @@
 // The desktop game on a prepared save: timed to home, then taken into its level for the peak of memory.
+#include "game/flow/game.h"
+
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -7,14 +9,13 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
-#include "game/flow/game.h"
 #include "hosts/desktop/desktop_host.h"
 #include "window/readings.h"
 
 namespace {
 
-/// Counts for as long as a frame may, which leaves the fixed waits out and all the work in. Answers whether it
-/// has drawn.
+/// Counts for as long as a frame may, which leaves the fixed waits out and all the work in. Answers whether
+/// it has drawn.
 bool RunFrame(DesktopHost& host) {
     const bool drawn = host.Frame(FrameClock::MAX_FRAME);
     // With no display to hold them back, unfinished frames would pile up in the driver's memory.

@@ -17,7 +17,8 @@ struct Readings {
     static void Save(const std::filesystem::path& folder, double shownAt) {
         std::ifstream status("/proc/self/status");
         std::string word;
-        while (status >> word && word != "VmHWM:") {}
+        while (status >> word && word != "VmHWM:") {
+        }
         double kilobytes = 0;
         if (!(status >> kilobytes)) throw std::runtime_error("the system does not tell the peak of memory");
         std::ofstream(folder / FILE_NAME) << std::fixed << shownAt << ' ' << kilobytes / 1024;

@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 
+#include <cmath>
 #include <limits>
 
 using nlohmann::json;
@@ -22,4 +23,14 @@ int JsonToInt(const json& value) {
         return static_cast<int>(number);
     }
     throw std::out_of_range("a number does not fit 32 bits");
+}
+
+int64_t JsonToInt64(const json& value) {
+    constexpr uint64_t LARGEST = std::numeric_limits<int64_t>::max();
+    // A double cannot hold the largest, but it can hold the first number beyond.
+    const bool fits = value.is_number_float()
+                          ? std::abs(value.get<double>()) < 0x1p63
+                          : !value.is_number_unsigned() || value.get<uint64_t>() <= LARGEST;
+    if (!fits) throw std::out_of_range("a number does not fit 64 bits");
+    return value.get<int64_t>();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,18 +22,34 @@ std::string DumpJson(const nlohmann::json& value);
 
 /// A number that must fit an int; a fraction is dropped.
 int JsonToInt(const nlohmann::json& value);
+int64_t JsonToInt64(const nlohmann::json& value);
+
+/// As json::get, which would wrap a whole number that does not fit, or worse.
+template <class T>
+void ReadValue(const nlohmann::json& value, T& out) {
+    if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
+        out = static_cast<T>(JsonToInt(value));
+    } else if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t>) {
+        out = static_cast<T>(JsonToInt64(value));
+    } else {
+        out = value.get<T>();
+    }
+}
+
+template <class T>
+void ReadValue(const nlohmann::json& value, std::vector<T>& out) {
+    std::vector<T> items;
+    for (const auto& item : value.get_ref<const nlohmann::json::array_t&>())
+        ReadValue(item, items.emplace_back());
+    out = std::move(items);
+}
 
 /// Reads one member of a record. A member that is missing or null leaves `field` as it is.
 template <class T>
 void ReadField(const nlohmann::json& record, const char* key, T& field) {
     if (!record.is_object()) throw std::invalid_argument("a JSON object was expected");
     const auto member = record.find(key);
-    if (member == record.end() || member->is_null()) return;
-    if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
-        field = static_cast<T>(JsonToInt(*member));
-    } else {
-        field = member->template get<T>();
-    }
+    if (member != record.end() && !member->is_null()) ReadValue(*member, field);
 }
 
 /// Null stands for an absent value.

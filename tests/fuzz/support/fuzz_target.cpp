@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     const char* folder = std::getenv("CELLVANE_SEEDS");
     if (!folder) return 0;
     int count = 0;
-    for (const std::string& seed : Seeds()) std::ofstream(std::filesystem::path(folder) / fmt::format("seed-{}", ++count)) << seed;
+    for (const std::string& seed : Seeds())
+        std::ofstream(std::filesystem::path(folder) / fmt::format("seed-{}", ++count)) << seed;
     return 0;
 }
 

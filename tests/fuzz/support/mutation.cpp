@@ -33,7 +33,7 @@ std::string MutateBytes(std::string text) {
 json AwkwardValue(Random& random) {
     static const json VALUES = json::parse(R"([
         0, 1, -1, 2, 3, 4, 5, 99, 100, 101, 0.5, 1e-30, 65536, 1000000000, 2147483646, 2147483647, -2147483648,
-        2147483647, 4294967296, 9223372036854775807, 1e18, -1e18, 3e38, 1e300, -1e300,
+        4294967296, 9223372036854775807, 1e18, -1e18, 3e38, 1e300, -1e300,
         "", "nan", "inf", "-1", "2147483647", "1e300", null, true, false, [], {}
     ])");
     return *AnyOf(VALUES, random);

@@ -12,8 +12,10 @@ namespace {
 
 /// False when there is none to make, or the interface lies over its stack.
 bool TryAnyDrop(Harness& game, const BoardProbe::Board& board) try {
-    const auto stack = std::find_if(board.tray.begin(), board.tray.end(), [](const auto& tiles) { return !tiles.empty(); });
-    const auto cell = std::find_if(board.cells.begin(), board.cells.end(), [](const auto& each) { return each.active && each.TS.empty(); });
+    const auto stack =
+        std::find_if(board.tray.begin(), board.tray.end(), [](const auto& tiles) { return !tiles.empty(); });
+    const auto cell = std::find_if(board.cells.begin(), board.cells.end(),
+                                   [](const auto& each) { return each.active && each.TS.empty(); });
     if (stack == board.tray.end() || cell == board.cells.end()) return false;
     game.Drop(static_cast<int>(stack - board.tray.begin()), cell->CP);
     return true;

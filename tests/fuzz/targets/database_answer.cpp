@@ -1,5 +1,5 @@
-// Whatever the database holds, the player can sign in and see the boards. The input is an object of what is to be
-// found under "record", "entry" (the player's own) and "rival".
+// Whatever the database holds, the player can sign in and see the boards. The input is an object of what is
+// to be found under "record", "entry" (the player's own) and "rival".
 #include "engine/core/json.h"
 #include "fuzz/support/fuzz_target.h"
 #include "fuzz/support/tour.h"

@@ -6,7 +6,8 @@
 
 std::vector<std::string> Seeds() {
     std::vector<std::string> seeds;
-    for (int level = 1; level <= 100; level += 11) seeds.push_back(Shipped(fmt::format("Level{}.dat", level)));
+    for (int level = 1; level <= 100; level += 11)
+        seeds.push_back(Shipped(fmt::format("Level{}.dat", level)));
     return seeds;
 }
 

@@ -1,5 +1,5 @@
-// Whatever the device's storage holds, the game starts and can be played. The input is an object of the records
-// by key.
+// Whatever the device's storage holds, the game starts and can be played. The input is an object of the
+// records by key.
 #include "engine/core/json.h"
 #include "fuzz/support/fuzz_target.h"
 #include "fuzz/support/tour.h"
@@ -17,7 +17,8 @@ void Fuzz(std::string_view input) {
     if (!records) return;
     Harness game;
     for (const auto& record : records->items())
-        game.store.entries[record.key()] = record.value().is_string() ? record.value().get<std::string>() : DumpJson(record.value());
+        game.store.entries[record.key()] =
+            record.value().is_string() ? record.value().get<std::string>() : DumpJson(record.value());
     game.Start();
     VisitPages(game);
     const GameState state = game.State();

@@ -23,7 +23,8 @@ struct Stage : HeadlessHost {
 
 void Shape(std::string_view text, bool wrap, bool rich) {
     static constexpr std::array<const char*, 1> SPRITES{"coin"};
-    const TextLayout layout = TextLayout::Shape(text, {.wrap = wrap, .rich = rich, .inlineSprites = SPRITES}, {400, 150});
+    const TextLayout layout =
+        TextLayout::Shape(text, {.wrap = wrap, .rich = rich, .inlineSprites = SPRITES}, {400, 150});
     for (const TextLayout::Piece& piece : layout.pieces)
         Require(std::isfinite(piece.box.Size().x + piece.box.Size().y), "every glyph has a place");
 }

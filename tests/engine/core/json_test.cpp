@@ -1,0 +1,30 @@
+#include "engine/core/json.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T>
+T Read(const std::string& value) {
+    T field{};
+    ReadField(ParseJson(R"({"field": )" + value + "}"), "field", field);
+    return field;
+}
+
+TEST(Json, AWholeNumberThatDoesNotFitItsFieldIsRefused) {
+    EXPECT_EQ(Read<int64_t>("9223372036854775807"), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(Read<int64_t>("-2.5"), -2);
+    for (const char* number : {"-1e300", "9223372036854775808", "9223372036854775808.0"})
+        EXPECT_THROW(Read<int64_t>(number), std::out_of_range) << number;
+
+    EXPECT_EQ(Read<std::vector<int>>("[1, -2]"), (std::vector{1, -2}));
+    for (const char* list : {"[1, 1e18]", "[4294967296]", "7"})
+        EXPECT_THROW(Read<std::vector<int>>(list), std::exception) << list;
+}
+
+}  // namespace
