@@ -168,6 +168,23 @@ TEST_F(AccountLinkingTest, LoggingInAgainSavesWhatWasPlayedSinceButNeverOverFurt
     }
 }
 
+TEST_F(AccountLinkingTest, ALogInThatGetsNoAnswerIsGivenUpAndCanBeTriedAgain) {
+    NewInstall(12, 340);
+    Use<SocialSignIn>().Initialize(nullptr);
+    switches.SetMode(ServiceId::SignIn, ServiceMode::Hang);
+    std::optional<bool> switched;
+    AccountLinking::LogIn(AccountLinking::Provider::Facebook, [] {}, [&](bool result) { switched = result; });
+    Wait(60'000);
+    EXPECT_EQ(switched, std::nullopt) << "the player may take their time";
+    TestOverlay::Current().Choose(TestOverlay::Choice::Confirm, "Ann");
+    Wait(21'000);
+    EXPECT_EQ(switched, false);
+
+    switches.SetMode(ServiceId::SignIn, ServiceMode::Ok);
+    LogIn("Ann");
+    EXPECT_EQ(At("users/" + Master().DataID() + "/g"), 340);
+}
+
 TEST_F(AccountLinkingTest, AReinstallDoesNotWriteOverTheRecordOfItsEarlierAccount) {
     NewInstall(50, 900);
     LogIn("Ann");

@@ -31,12 +31,15 @@ std::optional<std::string> ParseLink(const std::string& json) {
 Task<std::optional<AccessToken>> QuendalAuthen::SignInWithFacebook() {
     Log::Debug("====[Auth]=====Start FB Signin Progress");
     auto& facebook = Use<SocialSignIn>();
-    co_await WaitUntil([&] { return facebook.IsInitialized(); });
+    if (!co_await WaitUntil([&] { return facebook.IsInitialized(); }, ANSWER_SECONDS)) co_return std::nullopt;
     Log::Debug("====[Auth]=====Call FB Login Progress");
     const Future<bool> returned;
     facebook.LogIn(GetFBPermission(), [tell = returned.Setter()] { tell(true); });
-    co_await returned.Get();
-    co_return facebook.CurrentAccessToken();
+    if (co_await returned.Within(ANSWER_SECONDS)) co_return facebook.CurrentAccessToken();
+    Log::Warning("[Auth] The log-in has had no answer");
+    // The client may be part of the way there, and nobody would link the account any more.
+    facebook.LogOut();
+    co_return std::nullopt;
 }
 
 Task<std::optional<HostedUser>> QuendalAuthen::SignInWithGoogle() {
@@ -47,7 +50,7 @@ Task<bool> QuendalAuthen::RequestSignInAnonymous() {
     if (Use<AnonymousSignIn>().CurrentUser()) co_return true;
     const Future<std::string> answer;
     Use<AnonymousSignIn>().SignIn(answer.Setter());
-    const std::string error = co_await answer.Get();
+    const std::string error = (co_await answer.Within(ANSWER_SECONDS)).value_or("there was no answer");
     if (!error.empty()) Log::Error("[Auth] The anonymous sign-in has failed: {}", error);
     co_return error.empty();
 }

@@ -18,9 +18,11 @@ class QuendalAuthen : public SingletonMonoNoAutoGen<QuendalAuthen> {
 public:
     /// What marks a Google account among a hosted user's providers.
     static constexpr std::string_view GOOGLE = "google";
+    /// How long a provider may keep silent, in game time, which stands still under its sheet.
+    static constexpr double ANSWER_SECONDS = 20;
 
     static std::vector<std::string> GetFBPermission() { return {"public_profile"}; }
-    /// Waits as long as the player takes. Nothing when the log-in is cancelled or fails.
+    /// Waits as long as the player takes. Nothing when the log-in is cancelled, fails or gets no answer.
     Task<std::optional<AccessToken>> SignInWithFacebook();
     /// The game has no Google sign-in: this gives nothing, at once.
     Task<std::optional<HostedUser>> SignInWithGoogle();
