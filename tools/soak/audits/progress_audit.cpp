@@ -39,6 +39,7 @@ ProgressAudit::Holdings ProgressAudit::HoldingsOf(const ProfileData& profile) {
 
 void ProgressAudit::OnStarted() {
     _spendingFrames = 0;
+    if (_heartsLeft) _heartsDue = _heartsLeft;
     _held = HoldingsOf(StoredProfile(_game.store));
 }
 
@@ -57,7 +58,8 @@ void ProgressAudit::OnFrame() {
 
 void ProgressAudit::CheckHearts() {
     const HeartSystem& hearts = *HeartSystem::Instance();
-    const int least = _heartsLeft && AreHeartsLoaded() ? *std::exchange(_heartsLeft, {}) : 0;
+    const int least = _heartsDue && AreHeartsLoaded() ? *std::exchange(_heartsDue, {}) : 0;
+    _heartsLeft.reset();
     if (hearts.CurrentHeart() < least || hearts.CurrentHeart() > hearts.maxHeart)
         throw DriveError("there are {} hearts, after {}", hearts.CurrentHeart(), least);
 }

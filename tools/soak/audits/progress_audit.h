@@ -25,8 +25,10 @@ private:
     void CheckHearts();
 
     Holdings _held{};
-    /// As they were left; forgotten as soon as the game can be played again.
+    /// As they were when the game was left, until it goes on.
     std::optional<int> _heartsLeft;
+    /// What this start has yet to find.
+    std::optional<int> _heartsDue;
     /// The frames for which the last press can still spend.
     int _spendingFrames = 0;
 };
