@@ -27,6 +27,7 @@ protected:
         Run([](int) { return false; });
         Quit();
         writes = store.writeCount;
+        RecordProperty("writes", writes);
         ASSERT_EQ(NextStart(), BOUGHT);
     }
 

@@ -173,7 +173,8 @@ TEST_F(AccountLinkingTest, ALogInThatGetsNoAnswerIsGivenUpAndCanBeTriedAgain) {
     Use<SocialSignIn>().Initialize(nullptr);
     switches.SetMode(ServiceId::SignIn, ServiceMode::Hang);
     std::optional<bool> switched;
-    AccountLinking::LogIn(AccountLinking::Provider::Facebook, [] {}, [&](bool result) { switched = result; });
+    AccountLinking::LogIn(
+        AccountLinking::Provider::Facebook, [] {}, [&](bool result) { switched = result; });
     Wait(60'000);
     EXPECT_EQ(switched, std::nullopt) << "the player may take their time";
     TestOverlay::Current().Choose(TestOverlay::Choice::Confirm, "Ann");
