@@ -34,7 +34,9 @@ void Animator::Play(std::string_view name, float normalizedTime) {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    _triggered = FindClip(name);
+    const Clip* clip = FindClip(name);
+    if (!clip) return;
+    _triggered = clip;
     Schedule();
 }
 
@@ -81,6 +83,6 @@ void Animator::Advance() {
     clip->pose(_ratio);
     if (to >= 1 && !clip->loops) _playing = nullptr;
     for (const auto& [at, action] : clip->events) {
-        if (at > from && at <= to) action();
+        if ((at > from && at <= to) || (clip->loops && at + 1 <= to)) action();
     }
 }

@@ -16,7 +16,7 @@ struct Clip {
     /// Shows the clip at a ratio from 0 to 1. It may hold references to what lives as long as the animator.
     std::function<void(float)> pose;
     bool loops = false;
-    /// Actions by the ratio at which they happen, once for each play.
+    /// Actions by the ratio at which they happen, above 0, once for each play or lap.
     std::vector<std::pair<float, Action>> events;
 };
 
@@ -38,6 +38,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// At 0, a clip stays at the pose that Play gave it.
     float speed = 1;
     /// Played whenever the animator is enabled.
     std::string defaultClip;

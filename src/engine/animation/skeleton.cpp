@@ -12,10 +12,6 @@ void Skeleton::SetToSetupPose() {
     for (const auto& bone : _bones) Pose({bone.first}, 0);
 }
 
-std::string Skeleton::CurrentAnimation(int track) const {
-    return _tracks.contains(track) ? _tracks.at(track).name : "";
-}
-
 void Skeleton::Awake() {
     for (const auto& animation : animations) {
         for (const BoneTimeline& timeline : animation.second.timelines) {

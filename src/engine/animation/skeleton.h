@@ -32,8 +32,6 @@ public:
     void SetAnimation(int track, const std::string& name, bool loop, float timeScale = 1);
     void ClearTrack(int track) { _tracks.erase(track); }
     void SetToSetupPose();
-    /// The name of what the track plays or has played last; empty when it is clear.
-    std::string CurrentAnimation(int track) const;
 
     void Awake() override;
     void Update() override;

@@ -18,11 +18,10 @@ struct detail::TweenState : Tracked {
     void Seek(double time) {
         constexpr double ROUNDING = 1e-5;
         if (IsOver() || time + ROUNDING < delay) return;
-        if (!step) {
-            if (onStart) onStart();
-            step = begin();
-        }
-        const bool finished = time + ROUNDING >= delay + duration;
+        if (const Action start = std::exchange(onStart, nullptr)) start();
+        if (IsOver()) return;
+        if (!step) step = begin();
+        finished = time + ROUNDING >= delay + duration;
         step(curve(finished ? 1 : Clamp01(static_cast<float>(time - delay) / duration)));
         if (onUpdate && !IsOver()) onUpdate();
         if (!finished || IsOver()) return;
@@ -34,6 +33,8 @@ struct detail::TweenState : Tracked {
     float duration = 0;
     float delay = 0;
     double elapsed = 0;
+    /// Set before the last step and its callbacks run.
+    bool finished = false;
     std::function<float(float)> curve;
     std::function<TweenHandle::Step()> begin;
     TweenHandle::Step step;
@@ -157,6 +158,7 @@ float TweenHandle::Remaining() const {
 }
 
 void TweenHandle::Kill(bool complete) const {
-    if (_state && complete) _state->Seek(_state->delay + _state->duration);
+    if (!_state || (complete && _state->finished)) return;
+    if (complete) _state->Seek(_state->delay + _state->duration);
     if (_state) _state->End();
 }

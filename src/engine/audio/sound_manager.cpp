@@ -39,12 +39,6 @@ SoundController* SoundManager::Play(std::string_view database, std::string_view 
     return &sound;
 }
 
-int SoundManager::CountPlaying(std::string_view name) const {
-    return static_cast<int>(std::count_if(_sounds.begin(), _sounds.end(), [name](const auto& sound) {
-        return sound->IsPlaying() && sound->_name == name;
-    }));
-}
-
 float SoundManager::MixerLevel(std::string_view parameter) const {
     const auto level = _levels.find(parameter);
     return level == _levels.end() ? 0 : level->second;
@@ -54,8 +48,8 @@ void SoundManager::Advance(double seconds) {
     // The device starts a little after we do, and must not be cut short.
     constexpr double LATENCY = 0.1;
     std::erase_if(_sounds, [&](const std::unique_ptr<SoundController>& sound) {
-        if (sound->IsPlaying() && !sound->_voice.loops) sound->_secondsLeft -= seconds * sound->pitch;
-        const bool over = !sound->IsAlive() || sound->_secondsLeft < -LATENCY;
+        if (sound->IsPlaying()) sound->_secondsLeft -= seconds * sound->pitch;
+        const bool over = !sound->IsAlive() || (!sound->_voice.loops && sound->_secondsLeft < -LATENCY);
         if (_output && over) _output->Stop(sound->_id);
         if (!_output || over) return over;
         AudioOutput::Voice voice = sound->_voice;

@@ -18,7 +18,6 @@ public:
     void Play() { _voice.paused = false; }
     void Stop() { Invalidate(); }
     bool IsPlaying() const { return IsAlive() && !_voice.paused; }
-    const std::string& Name() const { return _name; }
 
     float volume = 1;
     float pitch = 1;
@@ -46,8 +45,6 @@ public:
 
     /// Null when the database lacks the sound.
     SoundController* Play(std::string_view database, std::string_view name);
-    /// How many sounds of that name are playing.
-    int CountPlaying(std::string_view name) const;
 
     /// In decibels; 0 until it is set.
     float MixerLevel(std::string_view parameter) const;

@@ -8,16 +8,11 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
     return *this;
 }
 
-void Subscription::Unsubscribe() {
-    const auto connection = _connection.lock();
-    if (connection && connection->IsOpen()) connection->lastRaise = *connection->raiseCount;
-}
-
 bool Subscription::IsActive() const {
     const auto connection = _connection.lock();
-    return connection && connection->IsOpen();
+    return connection && connection->isOpen;
 }
 
 void Subscription::Drop() {
-    if (const auto connection = _connection.lock()) connection->lastRaise = 0;
+    if (const auto connection = _connection.lock()) connection->isOpen = false;
 }

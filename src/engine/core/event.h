@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,11 +9,7 @@ namespace detail {
 
 /// One listener's place in an event.
 struct Connection {
-    /// The listener hears the raises up to this one.
-    uint64_t lastRaise = std::numeric_limits<uint64_t>::max();
-    const uint64_t* raiseCount = nullptr;
-
-    bool IsOpen() const { return lastRaise == std::numeric_limits<uint64_t>::max(); }
+    bool isOpen = true;
 };
 
 }  // namespace detail
@@ -31,8 +25,6 @@ public:
     Subscription& operator=(Subscription&& other) noexcept;
     ~Subscription() { Drop(); }
 
-    /// Leaves the event from its next raise on; a raise that is under way still reaches the listener.
-    void Unsubscribe();
     bool IsActive() const;
 
 private:
@@ -57,7 +49,6 @@ public:
         if (!_state) _state = std::make_shared<State>();
         _state->Prune();
         auto entry = std::make_shared<Entry>();
-        entry->raiseCount = &_state->raiseCount;
         entry->listener = std::move(listener);
         _state->entries.push_back(entry);
         return Subscription(entry);
@@ -67,10 +58,9 @@ public:
         if (!_state) return;
         const Delivery delivery(_state);
         State& state = *delivery.state;
-        const uint64_t raise = ++state.raiseCount;
         for (size_t i = 0, count = state.entries.size(); i < count; ++i) {
             Entry& entry = *state.entries[i];
-            if (raise <= entry.lastRaise) entry.listener(args...);
+            if (entry.isOpen) entry.listener(args...);
         }
     }
 
@@ -81,11 +71,10 @@ private:
 
     struct State {
         std::vector<std::shared_ptr<Entry>> entries;
-        uint64_t raiseCount = 0;
         int deliveries = 0;
 
         void Prune() {
-            if (deliveries == 0) std::erase_if(entries, [](const auto& entry) { return !entry->IsOpen(); });
+            if (deliveries == 0) std::erase_if(entries, [](const auto& entry) { return !entry->isOpen; });
         }
     };
 

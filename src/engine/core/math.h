@@ -79,8 +79,6 @@ inline float Clamp01(float value) {
 
 /// The rotation about z, then x, then y.
 Quat FromEuler(Vec3 degrees);
-/// The inverse of FromEuler, each angle in [0, 360).
-Vec3 ToEuler(const Quat& rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// The rotation that turns +z to `forward` and keeps +y as near to `up` as it can.
 Quat LookRotation(Vec3 forward, Vec3 up);

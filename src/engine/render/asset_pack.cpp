@@ -1,5 +1,7 @@
 #include "engine/render/asset_pack.h"
 
+#include <stdexcept>
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
@@ -51,8 +53,10 @@ void AssetPack::ReadIndex() {
     }
     _font.capHeight = index.at("capHeight").get<float>() / em;
     for (const auto& blob : index.at("blobs").items()) {
-        _blobs[blob.key()] =
-            bytes.substr(indexEnd + 1 + blob.value().at(0).get<size_t>(), blob.value().at(1).get<size_t>());
+        const auto size = blob.value().at(1).get<size_t>();
+        const std::string_view found = bytes.substr(indexEnd + 1 + blob.value().at(0).get<size_t>(), size);
+        if (found.size() != size) throw std::out_of_range("it is cut short");
+        _blobs[blob.key()] = found;
     }
 }
 

@@ -104,11 +104,6 @@ void SceneObject::Unlink() {
     if (SceneObject* parent = std::exchange(_parent, nullptr)) parent->onChildrenChanged.Raise();
 }
 
-int SceneObject::SiblingIndex() const {
-    const auto& siblings = Siblings();
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     if (!IsAlive()) return;
     auto& siblings = Siblings();

@@ -40,7 +40,6 @@ public:
     const std::vector<SceneObject*>& Children() const { return _children; }
     /// Makes the object the last child of `parent`, or a root, keeping its local or its world placement.
     void SetParent(SceneObject* parent, bool keepWorldPlacement = false);
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsDescendantOf(const SceneObject& ancestor) const;
     /// The first descendant of that name, depth first.

@@ -95,11 +95,6 @@ void Preferences::SetString(std::string_view key, std::string value) {
     Set(key, std::move(value));
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-    auto& table = PerRun<Table>();
-    table.changed |= table.values.erase(std::string(key)) > 0;
-}
-
 void Preferences::Save() {
     SaveStore::Commit();
 }

@@ -16,7 +16,6 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
-void DeleteKey(std::string_view key);
 
 /// Commits the save store.
 void Save();

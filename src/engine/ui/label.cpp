@@ -13,5 +13,7 @@ void Label::Paint(const Painter& painter, Rect rect) {
         _layoutBox = rect.Size();
         _layout = TextLayout::Shape(_text, options, _layoutBox);
     }
-    painter.Text(*_layout, rect.Center(), ink);
+    Painter faded = painter;
+    faded.opacity *= Alpha();
+    faded.Text(*_layout, rect.Center(), ink);
 }

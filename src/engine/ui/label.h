@@ -8,7 +8,7 @@
 #include "engine/render/text_layout.h"
 #include "engine/ui/graphic.h"
 
-/// Text that fits itself into its rectangle.
+/// Text that fits itself into its rectangle. Its colours are the ink's; of `color`, only the alpha counts.
 class Label : public Graphic {
 public:
     const std::string& Text() const { return _text; }

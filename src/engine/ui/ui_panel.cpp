@@ -17,14 +17,15 @@ struct Views {
 }  // namespace
 
 void UIPanel::Show(bool instant) {
-    if (std::exchange(_visible, true)) return;
-    _transition.Kill();
-    Pose(_shown);
-    Object().Get<CanvasGroup>()->blocksPointer = true;
-    Object().SetActive(true);
-    _transition = Tweens::Value(this, _shown, 1, showSeconds, [this](float shown) { Pose(shown); })
-                      .SetEase(Ease::Linear)
-                      .OnComplete([this] { onShown.Raise(); });
+    if (!std::exchange(_visible, true)) {
+        _transition.Kill();
+        Pose(_shown);
+        Object().Get<CanvasGroup>()->blocksPointer = true;
+        Object().SetActive(true);
+        _transition = Tweens::Value(this, _shown, 1, showSeconds, [this](float shown) { Pose(shown); })
+                          .SetEase(Ease::Linear)
+                          .OnComplete([this] { onShown.Raise(); });
+    }
     if (instant) _transition.Kill(true);
 }
 

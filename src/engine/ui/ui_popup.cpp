@@ -66,6 +66,7 @@ bool UIPopup::IsQueueEmpty() {
 }
 
 void UIPopup::Hide(bool instant) {
+    if (_isGone) return;
     const bool neverShown = _madeByName && !Object().IsActiveSelf();
     if (neverShown) return FinishHiding();
     UIPanel::Hide(instant);
@@ -76,6 +77,7 @@ void UIPopup::SetLabelTexts(const std::vector<std::string>& texts) {
 }
 
 void UIPopup::FinishHiding() {
+    _isGone = _madeByName;
     std::erase(Queue(), Handle<UIPopup>(this));
     UIPanel::FinishHiding();
     if (_madeByName) Object().Destroy();

@@ -41,4 +41,6 @@ private:
     static void ShowNextInQueue();
 
     bool _madeByName = false;
+    /// Has hidden for good, and is destroyed at the end of the frame.
+    bool _isGone = false;
 };

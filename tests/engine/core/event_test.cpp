@@ -4,21 +4,19 @@
 
 #include <gtest/gtest.h>
 
-TEST(Event, ChangesDuringARaiseCountFromTheNext) {
+TEST(Event, AListenerAddedDuringARaiseHearsFromTheNext) {
     Event<> event;
     std::string heard;
-    Subscription second;
     Subscription late;
     const Subscription first = event.Subscribe([&] {
         heard += 'a';
-        second.Unsubscribe();
         if (!late.IsActive()) late = event.Subscribe([&] { heard += 'c'; });
     });
-    second = event.Subscribe([&] { heard += 'b'; });
+    const Subscription second = event.Subscribe([&] { heard += 'b'; });
 
     event.Raise();
     event.Raise();
-    EXPECT_EQ(heard, "abac");
+    EXPECT_EQ(heard, "ababc");
 }
 
 TEST(Event, ADestroyedTokenSilencesItsListenerAtOnce) {

@@ -8,10 +8,9 @@ namespace {
 
 using GeometryTest = EngineTest;
 
-TEST_F(GeometryTest, EulerAnglesRoundTrip) {
-    for (const Vec3 angles : {Vec3(0, 0, 0), Vec3(0, 0, 300), Vec3(20, 130, 250), Vec3(310, 10, 60)}) {
-        EXPECT_THAT(ToEuler(FromEuler(angles)), IsNear(angles));
-    }
+TEST_F(GeometryTest, EulerAnglesTurnAboutZThenXThenY) {
+    EXPECT_THAT(FromEuler({90, 90, 90}) * VEC3_RIGHT, IsNear(VEC3_RIGHT));
+    EXPECT_THAT(FromEuler({90, 90, 90}) * VEC3_UP, IsNear(VEC3_FORWARD));
 }
 
 TEST_F(GeometryTest, ReparentingCanKeepTheWorldPlacement) {

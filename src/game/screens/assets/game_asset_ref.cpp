@@ -36,5 +36,6 @@ void GameAssetRef::Load(const std::string& cacheKey, const std::string& assetKey
                         const AssetLoad::Callback& callback) {
     AssetLoad& load = _cachedOperation[cacheKey];
     if (!load.IsValid()) load = AssetCatalog::Current().LoadAsync(assetKey);
-    load.OnCompleted(callback);
+    // A copy, since the callback may release the cache.
+    AssetLoad(load).OnCompleted(callback);
 }

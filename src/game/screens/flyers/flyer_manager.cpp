@@ -17,6 +17,7 @@ int FlyerManager::SpawnAt(Vec3 fromPos, Vec3 toPos, int flyerType, int totalAmou
                           FlyerItem::Arrival reachDestinationCallback, int delayTimerInMiliSeconds) {
     const int count = std::min(maxFlyers, totalAmount);
     if (!HasPool(flyerType) || count <= 0) return 0;
+    if (!reachDestinationCallback) reachDestinationCallback = [](int, int) {};
     _launches.push_back(std::make_shared<Launch>(
         Launch{fromPos, toPos, flyerType, totalAmount, totalAmount / count, count, totalAmount,
                delayTimerInMiliSeconds, std::move(reachDestinationCallback)}));

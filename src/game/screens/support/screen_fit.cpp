@@ -26,7 +26,7 @@ void AutoAdjustUIScaler::Start() {
 }
 
 Vec2 AspectRatioHelper::GetResolutionReference() const {
-    const float ratio = 1 / Screen::Current().Aspect();
+    const float ratio = Screen::Current().Size().y / Screen::Current().Size().x;
     if (ratio >= 1.87f) return {1080, 2340};
     if (ratio >= 1.7f) return {1080, 1920};
     if (std::abs(ratio - 1.6f) < 1e-5f) return {800, 1280};

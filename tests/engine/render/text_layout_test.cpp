@@ -1,0 +1,79 @@
+#include "engine/render/text_layout.h"
+
+#include <array>
+#include <string>
+
+#include "engine/render/asset_pack.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class TextLayoutTest : public EngineTest {
+protected:
+    static constexpr Vec2 ROOMY{2000, 1000};
+
+    /// What the layout shows, without spaces: * for a sprite, ~ for an ellipsis and / between lines.
+    static std::string Read(const TextLayout& layout) {
+        std::string text;
+        float x = -1e9f;
+        for (const TextLayout::Piece& piece : layout.pieces) {
+            if (std::exchange(x, piece.box.Center().x) >= piece.box.Center().x) text += '/';
+            if (piece.isSprite) text += '*';
+            for (const auto& [character, glyph] : AssetPack::Current().MainFont().glyphs) {
+                if (glyph.uv == piece.uv) text += character == U'…' ? '~' : static_cast<char>(character);
+            }
+        }
+        return text;
+    }
+};
+
+TEST_F(TextLayoutTest, ReadsItsTagsAndShowsAnythingElseAsItIs) {
+    static constexpr std::array SPRITES = {"coin"};
+    const std::pair<const char*, const char*> cases[] = {{"5 <sprite index=0>", "5*"},
+                                                         {"<color=#FF0000>a</color>b", "ab"},
+                                                         {"<sprite index=1>", "<spriteindex=1>"},
+                                                         {"<color=#GG>a<", "<color=#GG>a<"},
+                                                         {"ab\ncd", "ab/cd"},
+                                                         {"a\x80z\xE2\x80", "a?z?"},
+                                                         {"\xF0\x9F\x98\x80!", "?!"},
+                                                         {"", ""}};
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(Read(TextLayout::Shape(text, {.inlineSprites = SPRITES}, ROOMY)), shown);
+}
+
+TEST_F(TextLayoutTest, AColourLastsUntilItsClosingTag) {
+    const auto pieces = TextLayout::Shape("<color=#FF0000>a</color>b", {}, ROOMY).pieces;
+    EXPECT_EQ(pieces.at(0).color, Color::Hex(0xFF0000));
+    EXPECT_FALSE(pieces.at(1).color);
+}
+
+TEST_F(TextLayoutTest, PlainTextCanNeitherUseTagsNorBreakTheLine) {
+    EXPECT_EQ(Read(TextLayout::Shape("</color>a\nb", {.rich = false}, ROOMY)), "</color>ab");
+}
+
+TEST_F(TextLayoutTest, TextThatIsTooWideWrapsOrShrinksAndIsCutOnlyAtItsSmallest) {
+    const TextLayout wrapped = TextLayout::Shape("one two one", {.wrap = true}, {120, 400});
+    EXPECT_EQ(Read(wrapped), "one/two/one");
+    EXPECT_EQ(wrapped.size, 48);
+
+    const TextLayout shrunk = TextLayout::Shape("one two one", {}, {200, 400});
+    EXPECT_EQ(Read(shrunk), "onetwoone");
+    EXPECT_LT(shrunk.size, 48);
+
+    const TextLayout cut = TextLayout::Shape(std::string(500, 'W'), {}, {200, 400});
+    EXPECT_THAT(Read(cut), testing::MatchesRegex("W+~"));
+    EXPECT_GE(cut.size, 24);
+    EXPECT_LT(cut.pieces.back().box.Center().x, 100);
+    EXPECT_EQ(Read(TextLayout::Shape("no room", {}, {0, 0})), "~");
+}
+
+TEST_F(TextLayoutTest, AlignsWithinItsBoxAndCentresVertically) {
+    for (const auto& [align, x] :
+         {std::pair{TextAlign::Left, -980}, {TextAlign::Center, 0}, {TextAlign::Right, 980}}) {
+        const Vec2 center = TextLayout::Shape("H", {.align = align}, ROOMY).pieces.at(0).box.Center();
+        EXPECT_NEAR(center.x, x, 6);
+        EXPECT_NEAR(center.y, 0, 2);
+    }
+}
+
+}  // namespace
