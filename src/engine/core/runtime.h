@@ -44,8 +44,7 @@ public:
     /// Comes back: resume, then focus gained, unless the game is still covered.
     void Resume();
     /// Pauses the game under something full-screen of the system's own, such as an ad, or lets it go on.
-    /// Frames
-    /// then consist of onCoveredFrame and drawing.
+    /// Frames then consist of onCoveredFrame and drawing.
     void SetCovered(bool covered);
     /// Pauses, announces the quit and destroys the scene.
     void Quit();

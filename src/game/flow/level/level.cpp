@@ -12,7 +12,6 @@
 #include "game/monetisation/ads/ad_policy.h"
 #include "game/online/network/new_version_checker.h"
 
-using Base::LevelGeneric;
 using Quendal::GameFramework::NewVersionChecker;
 using Quendal::GameFramework::PopUpManager;
 
