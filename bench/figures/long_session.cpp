@@ -4,29 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/time.h"
-#include "levels/play/player.h"
+#include "levels/play/autoplay.h"
 #include "levels/play/way_in.h"
 #include "support/meters.h"
 #include "support/scenes.h"
 
 namespace {
-
-/// Plays the running level to a win or a loss, and gives the seconds that the player spent thinking.
-double PlayLevel(Harness& game) {
-    double thinking = 0;
-    for (;; game.Settle()) {
-        const double start = ThreadSeconds();
-        const GameState state = game.State();
-        if (state.state != "RUNNING" || state.overlay || !state.popups.empty()) return thinking;
-        const BoardProbe::Board& board = state.board.value();
-        const Forecast forecast({board.cells.begin(), board.cells.end()},
-                                {board.score[0], board.score[1], board.score[2]},
-                                {board.goal[0], board.goal[1], board.goal[2]});
-        const Move move = ChooseMove(forecast, board.tray).value();
-        thinking += ThreadSeconds() - start;
-        game.Drop(move.slot, board.cells[move.cell].CP);
-    }
-}
 
 /// Without what only the harness keeps.
 double GameHeapMegabytes(Harness& game) {
@@ -43,18 +26,18 @@ void LongSession(benchmark::State& state) {
     OpenHome(game, 2);
     const uint64_t firstFrame = Time::FrameCount();
     const double start = ThreadSeconds();
-    double thinking = 0;
     double warmHeap = 0;
     for (int played = 1; state.KeepRunning(); ++played) {
         game.Pause();
         game.Skip(SECONDS_FOR_A_LIFE);
         game.Resume();
         EnterLevel(game);
-        thinking += PlayLevel(game);
+        while (PlayOneDrop(game)) {
+        }
         if (played == WARM_LEVELS) warmHeap = GameHeapMegabytes(game);
     }
     const auto frames = static_cast<double>(Time::FrameCount() - firstFrame);
-    state.counters["headless_us_per_frame"] = (ThreadSeconds() - start - thinking) / frames * 1e6;
+    state.counters["headless_us_per_frame"] = (ThreadSeconds() - start) / frames * 1e6;
     state.counters["memory_growth_mb"] = GameHeapMegabytes(game) - warmHeap;
     state.counters["session_hours"] = frames / Harness::FRAMES_PER_SECOND / 3600;
     state.counters["session_level_reached"] = game.State().level;

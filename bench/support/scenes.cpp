@@ -37,8 +37,7 @@ HexaLevelData BusiestBoard() {
 }  // namespace
 
 void OpenHome(Harness& game, int level) {
-    game.profile = fmt::format(R"({{"isOldUser": true, "currentLevel": {}}})", level - 1);
-    game.Start();
+    StartAt(game, level);
     ClearTheWay(game);
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/core/json.h"
 #include "fuzz/support/fuzz_target.h"
 #include "levels/play/way_in.h"
@@ -26,8 +24,7 @@ bool TryAnyDrop(Harness& game, const BoardProbe::Board& board) try {
 }  // namespace
 
 void StartTour(Harness& game) {
-    game.profile = fmt::format(R"({{"isOldUser": true, "currentLevel": {}}})", TOUR_LEVEL - 1);
-    game.Start();
+    StartAt(game, TOUR_LEVEL);
 }
 
 void VisitPages(Harness& game) {

@@ -1,40 +1,20 @@
 #include "levels/play/autoplay.h"
 
-#include <fmt/core.h>
-
 #include "levels/edit/text_file.h"
 #include "levels/play/player.h"
+#include "levels/play/way_in.h"
 
 namespace {
-
-/// More than the popups that can greet a player.
-constexpr int MOST_POPUPS = 5;
 
 Forecast::Counts ToCounts(const std::array<int, 3>& counts) {
     return {counts[0], counts[1], counts[2]};
 }
 
-void Click(Harness& game, std::string_view control) {
-    game.Tap(control);
-    game.Settle();
-}
-
-/// An offer is closed. A new booster can only be claimed, and stays unused.
-void DismissPopups(Harness& game) {
-    for (int i = 0; i < MOST_POPUPS && !game.State().popups.empty(); ++i)
-        Click(game, game.State().HasControl("Close") ? "Close" : "Claim");
-}
-
 }  // namespace
 
 void OpenLevel(Harness& game, int level) {
-    game.profile = fmt::format(R"({{"isOldUser": true, "currentLevel": {}}})", level - 1);
-    game.Start();
-    game.Settle();
-    DismissPopups(game);
-    if (game.State().state == "HOME") Click(game, "Play");
-    DismissPopups(game);
-    if (!BoardProbe::Look()) throw DriveError("level {} does not start", level);
+    StartAt(game, level);
+    EnterLevel(game);
 }
 
 void OpenLevel(Harness& game, int level, const LevelFolder& folder) {

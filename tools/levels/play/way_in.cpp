@@ -20,6 +20,11 @@ bool TapOnwards(Harness& game, const GameState& state) {
 
 }  // namespace
 
+void StartAt(Harness& game, int level) {
+    game.profile = fmt::format(R"({{"isOldUser": true, "currentLevel": {}}})", level - 1);
+    game.Start();
+}
+
 void ClearTheWay(Harness& game) {
     constexpr int MOST_TAPS = 20;
     for (int taps = 0;; ++taps) {
