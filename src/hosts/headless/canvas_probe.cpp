@@ -58,8 +58,8 @@ Rect PixelsOf(const RectTransform& rect) {
             CanvasProbe::Flip(canvas.CanvasToScreen({area.max.x, area.min.y}))};
 }
 
-void AddLabel(std::string text, std::vector<std::string>& labels) {
-    for (size_t open = 0; (open = text.find('<', open)) != std::string::npos;) {
+void AddLabel(std::string text, bool rich, std::vector<std::string>& labels) {
+    for (size_t open = 0; rich && (open = text.find('<', open)) != std::string::npos;) {
         const size_t close = text.find('>', open);
         if (close == std::string::npos) break;
         text.erase(open, close + 1 - open);
@@ -80,7 +80,7 @@ CanvasProbe::Sight CanvasProbe::Look() {
             if (dynamic_cast<const UIPopup*>(panel)) sight.popups.push_back(panel->Object().name);
         }
         for (const WorldLabel* label : root->GetAllInChildren<WorldLabel>()) {
-            if (label->IsEnabled()) AddLabel(label->Text(), sight.labels);
+            if (label->IsEnabled()) AddLabel(label->Text(), true, sight.labels);
         }
     }
     for (const Shown& shown : CollectAll()) {
@@ -92,7 +92,7 @@ CanvasProbe::Sight CanvasProbe::Look() {
         const SceneObject& object = shown.rect->Object();
         if (Enabled<Button>(object)) sight.controls.push_back({object.name, PixelsOf(*shown.rect)});
         if (const auto* label = Enabled<Label>(object); label && label->Alpha() > 0)
-            AddLabel(label->Text(), sight.labels);
+            AddLabel(label->Text(), label->options.rich, sight.labels);
     }
     return sight;
 }
