@@ -6,12 +6,12 @@ BUILD_PACKAGES=(
     clang lld cmake ninja-build
     libfmt-dev libglm-dev nlohmann-json3-dev libstb-dev zlib1g-dev
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev libsqlite3-dev libcurl4-openssl-dev
-    ca-certificates librsvg2-bin fonts-league-spartan
+    ca-certificates librsvg2-bin fonts-league-spartan libimagequant-dev
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
 BENCH_PACKAGES=(libbenchmark-dev)
 FUZZ_PACKAGES=(libclang-rt-dev llvm)
-WEB_PACKAGES=(emscripten python3)
+WEB_PACKAGES=(emscripten binaryen python3)
 LAUNCH_PACKAGES=(xvfb xauth xdotool chromium python3 python3-pil)
 
 # Set CMAKE_BUILD_PARALLEL_LEVEL to use fewer cores.

@@ -1,5 +1,6 @@
 #include "pack/atlas.h"
 
+#include <array>
 #include <stdexcept>
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -50,8 +51,8 @@ std::vector<uint8_t> DistanceField(const uint8_t* bitmap, Vec2Int bitmapSize, Ve
 
 }  // namespace
 
-void Atlas::AddSprite(const std::string& name, std::string_view png) {
-    Picture picture{name};
+void Atlas::AddSprite(const std::string& name, std::string_view png, bool later) {
+    Picture picture{.name = name, .later = later};
     stbi_uc* pixels =
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
                               &picture.width, &picture.height, nullptr, 4);
@@ -86,43 +87,73 @@ void Atlas::AddFont(std::string_view fontFile) {
                                  fieldSize.y,
                                  DistanceField(bitmap, size, Vec2Int(-SPREAD * OVERSAMPLING), fieldSize),
                                  {left, top - fieldSize.y, left + fieldSize.x, top,
-                                  advance * scale / OVERSAMPLING, static_cast<float>(character)}});
+                                  advance * scale / OVERSAMPLING, static_cast<float>(character)},
+                                 character > 0x7E});
             stbtt_FreeBitmap(bitmap, nullptr);
             if (character == 'H') _capHeight = size.y / OVERSAMPLING;
         }
     }
 }
 
-std::string Atlas::Build(nlohmann::json& index) const {
+namespace {
+
+/// Where each picture goes, in a strip of the atlas's width that starts at `top`; moves `top` below it.
+std::vector<Vec2Int> Place(const std::vector<const Atlas::Picture*>& pictures, int& top) {
     std::vector<stbrp_rect> places;
-    for (const Picture& picture : _pictures)
-        places.push_back({.w = picture.width + GAP, .h = picture.height + GAP});
+    for (const Atlas::Picture* picture : pictures)
+        places.push_back({.w = picture->width + GAP, .h = picture->height + GAP});
     std::vector<stbrp_node> nodes(WIDTH);
     stbrp_context packer;
     stbrp_init_target(&packer, WIDTH, WIDTH, nodes.data(), WIDTH);
     if (!stbrp_pack_rects(&packer, places.data(), static_cast<int>(places.size())))
         throw std::runtime_error("the atlas is full");
+    std::vector<Vec2Int> corners;
+    int bottom = top;
+    for (const stbrp_rect& place : places) {
+        corners.push_back(Vec2Int(place.x, top + place.y) + GAP / 2);
+        bottom = std::max(bottom, top + place.y + place.h);
+    }
+    top = bottom;
+    return corners;
+}
 
+}  // namespace
+
+Atlas::Parts Atlas::Build(nlohmann::json& index) const {
+    std::array<std::vector<const Picture*>, 2> parts;
+    for (const Picture& picture : _pictures) parts.at(picture.later).push_back(&picture);
     int height = 0;
-    for (const stbrp_rect& place : places) height = std::max(height, place.y + place.h);
-    std::vector<uint8_t> pixels(static_cast<size_t>(WIDTH) * height * 4);
-    for (size_t i = 0; i < places.size(); ++i) {
-        const Picture& picture = _pictures[i];
-        const Vec2Int at = Vec2Int(places[i].x, places[i].y) + GAP / 2;
-        const ptrdiff_t rowBytes = ptrdiff_t{picture.width} * 4;
-        for (int y = 0; y < picture.height; ++y)
-            std::copy_n(picture.rgba.begin() + y * rowBytes, rowBytes,
-                        pixels.begin() + (ptrdiff_t{at.y + y} * WIDTH + at.x) * 4);
+    std::array<std::vector<Vec2Int>, 2> corners;
+    std::array<int, 3> tops{};
+    for (size_t part = 0; part < parts.size(); ++part) {
+        corners.at(part) = Place(parts.at(part), height);
+        tops.at(part + 1) = height;
+    }
 
-        nlohmann::json entry = {at.x, at.y + picture.height, at.x + picture.width, at.y};
-        for (const float metric : picture.metrics) entry.push_back(std::round(metric * 100.0) / 100);
-        if (picture.name.empty()) {
-            index["glyphs"].push_back(entry);
-        } else {
-            index["sprites"][picture.name] = entry;
+    std::vector<uint8_t> pixels(static_cast<size_t>(WIDTH) * height * 4);
+    for (size_t part = 0; part < parts.size(); ++part) {
+        for (size_t i = 0; i < parts.at(part).size(); ++i) {
+            const Picture& picture = *parts.at(part)[i];
+            const Vec2Int at = corners.at(part)[i];
+            const ptrdiff_t rowBytes = ptrdiff_t{picture.width} * 4;
+            for (int y = 0; y < picture.height; ++y)
+                std::copy_n(picture.rgba.begin() + y * rowBytes, rowBytes,
+                            pixels.begin() + (ptrdiff_t{at.y + y} * WIDTH + at.x) * 4);
+
+            nlohmann::json entry = {at.x, at.y + picture.height, at.x + picture.width, at.y};
+            for (const float metric : picture.metrics) entry.push_back(std::round(metric * 100.0) / 100);
+            if (picture.name.empty()) {
+                index["glyphs"].push_back(entry);
+            } else {
+                index["sprites"][picture.name] = entry;
+            }
         }
     }
-    index.update({{"width", WIDTH}, {"height", height}, {"em", EM}, {"capHeight", _capHeight}});
+    index.update({{"width", WIDTH}, {"height", height}, {"laterTop", tops[1]}, {"em", EM}, {"capHeight", _capHeight}});
 
-    return EncodePng(pixels.data(), WIDTH, height);
+    const auto encode = [&](size_t part) {
+        const int rows = tops.at(part + 1) - tops.at(part);
+        return rows ? EncodePalettedPng(pixels.data() + ptrdiff_t{tops.at(part)} * WIDTH * 4, WIDTH, rows) : "";
+    };
+    return {encode(0), encode(1)};
 }

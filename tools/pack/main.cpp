@@ -14,8 +14,9 @@
 
 using nlohmann::json;
 
-// Makes the asset pack: cellvane-pack ASSETS RASTERS FONT LICENCE OUT, where RASTERS has a PNG for every
-// sprite.
+// Makes the asset pack: cellvane-pack ASSETS RASTERS FONT LICENCE OUT LATER, where RASTERS has a PNG for
+// every sprite. OUT has what the first screens need; LATER the rest of the atlas, the sounds and the font's
+// licence.
 
 namespace fs = std::filesystem;
 
@@ -38,39 +39,63 @@ std::set<fs::path> FilesUnder(const fs::path& folder) {
     return files;
 }
 
-void Pack(const fs::path& assets, const fs::path& rasters, const fs::path& font, const fs::path& licence,
-          const fs::path& out) {
-    json index;
-    std::string blobs;
-    const auto addBlob = [&](const fs::path& name, const std::string& bytes) {
-        index["blobs"][name.string()] = {blobs.size(), bytes.size()};
-        blobs += bytes;
-    };
+/// Whether no first screen, home or a level, shows the picture: those of the shop, the players, the
+/// leaderboard, the colours' symbols and a win.
+bool ComesLater(const fs::path& art) {
+    static const std::set<fs::path> folders = {"art/shop", "art/avatars", "art/symbols"};
+    static const std::set<std::string> names = {"medal_gold", "medal_silver", "medal_bronze", "trophy", "fx_confetti"};
+    return folders.contains(art.parent_path()) || names.contains(art.stem().string());
+}
 
+/// A line of JSON that lists the blobs, followed by their bytes.
+class PackFile {
+public:
+    void Add(const fs::path& name, const std::string& bytes) {
+        index["blobs"][name.string()] = {_blobs.size(), bytes.size()};
+        _blobs += bytes;
+    }
+
+    void Write(const fs::path& out) const {
+        std::ofstream stream(out, std::ios::binary);
+        if (!(stream << index.dump() << '\n' << _blobs << std::flush))
+            throw std::runtime_error("cannot write " + out.string());
+    }
+
+    json index;
+
+private:
+    std::string _blobs;
+};
+
+void Pack(const fs::path& assets, const fs::path& rasters, const fs::path& font, const fs::path& licence,
+          const fs::path& out, const fs::path& later) {
+    PackFile first;
+    PackFile rest;
     Atlas atlas;
     atlas.AddFont(Read(font));
     for (const fs::path& file : FilesUnder(assets)) {
         fs::path name = file.lexically_relative(assets);
         const fs::path kind = *name.begin();
+        const bool comesLater = ComesLater(name);
         if (kind == "art")
-            atlas.AddSprite(name.stem(), Read(rasters / name.filename().replace_extension(".png")));
-        if (kind == "shaders" || kind == "resources") addBlob(name, Read(file));
+            atlas.AddSprite(name.stem(), Read(rasters / name.filename().replace_extension(".png")), comesLater);
+        if (kind == "shaders" || kind == "resources") first.Add(name, Read(file));
         if (kind == "sounds")
-            addBlob(name.replace_extension(), Adpcm::Encode(Synthesise(json::parse(Read(file)))));
+            rest.Add(name.replace_extension(), Adpcm::Encode(Synthesise(json::parse(Read(file)))));
     }
-    addBlob("atlas.png", atlas.Build(index));
-    addBlob("font-licence.txt", Read(licence));
-
-    std::ofstream stream(out, std::ios::binary);
-    if (!(stream << index.dump() << '\n' << blobs << std::flush))
-        throw std::runtime_error("cannot write " + out.string());
+    const Atlas::Parts parts = atlas.Build(first.index);
+    first.Add("atlas.png", parts.first);
+    rest.Add("atlas-later.png", parts.later);
+    rest.Add("font-licence.txt", Read(licence));
+    first.Write(out);
+    rest.Write(later);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 6) throw std::runtime_error("usage: cellvane-pack ASSETS RASTERS FONT LICENCE OUT");
-    Pack(argv[1], argv[2], argv[3], argv[4], argv[5]);
+    if (argc != 7) throw std::runtime_error("usage: cellvane-pack ASSETS RASTERS FONT LICENCE OUT LATER");
+    Pack(argv[1], argv[2], argv[3], argv[4], argv[5], argv[6]);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "cellvane-pack: {}\n", error.what());

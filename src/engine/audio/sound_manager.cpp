@@ -23,8 +23,10 @@ SoundManager::~SoundManager() {
 }
 
 SoundController* SoundManager::Play(std::string_view database, std::string_view name) {
-    const std::string_view clip = AssetPack::Current().Blob(fmt::format("sounds/{}/{}", database, name));
-    if (clip.empty()) return nullptr;
+    AssetPack& pack = AssetPack::Current();
+    std::string blob = fmt::format("sounds/{}/{}", database, name);
+    const std::string_view clip = pack.Blob(blob);
+    if (clip.empty() && pack.HasLater()) return nullptr;
     // Copies that start together would only add up to one loud sound.
     const double seconds = 2.0 * static_cast<double>(clip.size()) / Adpcm::SAMPLE_RATE;
     for (const auto& sound : _sounds) {
@@ -33,6 +35,7 @@ SoundController* SoundManager::Play(std::string_view database, std::string_view 
     SoundController& sound = *_sounds.emplace_back(std::make_unique<SoundController>());
     sound._name = name;
     sound._group = fmt::format("{}Volume", database);
+    sound._blob = std::move(blob);
     sound._voice = {.clip = clip, .loops = database == "Music"};
     sound._id = ++_lastId;
     sound._secondsLeft = seconds;
@@ -52,6 +55,8 @@ void SoundManager::Advance(double seconds) {
         const bool over = !sound->IsAlive() || (!sound->_voice.loops && sound->_secondsLeft < -LATENCY);
         if (_output && over) _output->Stop(sound->_id);
         if (!_output || over) return over;
+        if (sound->_voice.clip.empty()) sound->_voice.clip = AssetPack::Current().Blob(sound->_blob);
+        if (sound->_voice.clip.empty()) return false;
         AudioOutput::Voice voice = sound->_voice;
         const float level = MixerLevel(sound->_group);
         voice.gain = level <= SILENCE_DB ? 0 : Clamp01(sound->volume) * std::pow(10.0f, level / 20);

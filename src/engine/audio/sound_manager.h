@@ -27,6 +27,8 @@ private:
 
     std::string _name;
     std::string _group;
+    /// Where the clip is in the asset pack, for one that has not arrived yet.
+    std::string _blob;
     AudioOutput::Voice _voice;
     int _id = 0;
     double _secondsLeft = 0;
@@ -34,7 +36,8 @@ private:
 
 /// Plays the sounds of the asset pack by database and name. Each database plays into the mixer group whose
 /// level is the parameter of its name followed by "Volume"; the sounds of "Music" loop. All is silent while
-/// the game is paused.
+/// the game is paused. Where the sounds are still on their way, as in a browser, a sound effect is left out
+/// and music starts once they are there.
 class SoundManager {
 public:
     static constexpr float SILENCE_DB = -80;

@@ -1,5 +1,6 @@
 #include "engine/render/asset_pack.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/json.h"
@@ -31,13 +32,41 @@ AssetPack::AssetPack() : _bytes(Use<DataFolder>().Read(FILE_NAME).value_or("")) 
         _blobs.clear();
         Log::Error("{} cannot be read: {}", FILE_NAME, error.what());
     }
+    if (IsLoaded()) ReadLater();
+}
+
+void AssetPack::ReadLater() {
+    if (_hasLater) return;
+    std::optional<std::string> bytes = Use<DataFolder>().Read(LATER_FILE_NAME);
+    if (!bytes) return;
+    _hasLater = true;
+    _laterBytes = std::move(*bytes);
+    try {
+        const size_t indexEnd = _laterBytes.find('\n');
+        AddBlobs(_laterBytes, indexEnd, json::parse(std::string_view(_laterBytes).substr(0, indexEnd)));
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot be read: {}", LATER_FILE_NAME, error.what());
+    }
+}
+
+void AssetPack::AddBlobs(std::string_view bytes, size_t indexEnd, const json& index) {
+    std::map<std::string, std::string_view, std::less<>> found;
+    for (const auto& blob : index.at("blobs").items()) {
+        const auto size = blob.value().at(1).get<size_t>();
+        const std::string_view view = bytes.substr(indexEnd + 1 + blob.value().at(0).get<size_t>(), size);
+        if (view.size() != size) throw std::out_of_range("it is cut short");
+        found[blob.key()] = view;
+    }
+    _blobs.merge(found);
 }
 
 void AssetPack::ReadIndex() {
     const std::string_view bytes = _bytes;
     const size_t indexEnd = bytes.find('\n');
     const json index = json::parse(bytes.substr(0, indexEnd));
-    const Vec2 atlas(index.at("width").get<float>(), index.at("height").get<float>());
+    _atlasSize = {index.at("width").get<int>(), index.at("height").get<int>()};
+    _laterAtlasTop = index.at("laterTop").get<int>();
+    const Vec2 atlas(_atlasSize);
     const auto readUv = [&](const json& entry) {
         const Rect pixels = ReadRect(entry, 0);
         return Rect{pixels.min / atlas, pixels.max / atlas};
@@ -52,12 +81,7 @@ void AssetPack::ReadIndex() {
             readUv(glyph), {box.min / em, box.max / em}, glyph.at(8).get<float>() / em};
     }
     _font.capHeight = index.at("capHeight").get<float>() / em;
-    for (const auto& blob : index.at("blobs").items()) {
-        const auto size = blob.value().at(1).get<size_t>();
-        const std::string_view found = bytes.substr(indexEnd + 1 + blob.value().at(0).get<size_t>(), size);
-        if (found.size() != size) throw std::out_of_range("it is cut short");
-        _blobs[blob.key()] = found;
-    }
+    AddBlobs(bytes, indexEnd, index);
 }
 
 const Sprite* AssetPack::FindSprite(std::string_view name) const {

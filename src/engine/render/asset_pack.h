@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
 
@@ -34,28 +36,43 @@ struct Font {
     float capHeight = 0.7f;
 };
 
-/// All that the build makes from assets/: the atlas with its sprites and font, shaders, sounds and texts. The
-/// file is a line of JSON that lists them, followed by the bytes of the blobs.
+/// All that the build makes from assets/: the atlas with its sprites and font, shaders, sounds and texts. It is
+/// two files, each a line of JSON that lists its blobs, followed by their bytes. The first holds what the first
+/// screens need; a browser fetches the second, with the sounds and the rest of the atlas, while the game
+/// already runs.
 class AssetPack {
 public:
     static constexpr const char* FILE_NAME = "assets.pack";
+    static constexpr const char* LATER_FILE_NAME = "later.pack";
 
     /// Reads the pack from the data folder. One that cannot be read is empty.
     AssetPack();
-    static const AssetPack& Current() { return PerRun<AssetPack>(); }
+    static AssetPack& Current() { return PerRun<AssetPack>(); }
 
     bool IsLoaded() const { return !_blobs.empty(); }
+    /// Reads the second file, once the data folder has it. Until then its blobs are empty.
+    void ReadLater();
+    bool HasLater() const { return _hasLater; }
     /// Null, with an error line, when there is no such sprite.
     const Sprite* FindSprite(std::string_view name) const;
     const Font& MainFont() const { return _font; }
+    /// The whole atlas, in pixels. It is two PNG blobs: "atlas.png" and, from the row `laterTop` down,
+    /// "atlas-later.png" in the second file.
+    Vec2Int AtlasSize() const { return _atlasSize; }
+    int LaterAtlasTop() const { return _laterAtlasTop; }
     /// A file by its path under assets/, or the empty text.
     std::string_view Blob(std::string_view name) const;
 
 private:
     void ReadIndex();
+    void AddBlobs(std::string_view bytes, size_t indexEnd, const nlohmann::json& index);
 
     std::string _bytes;
+    std::string _laterBytes;
+    bool _hasLater = false;
     std::map<std::string, Sprite, std::less<>> _sprites;
     std::map<std::string, std::string_view, std::less<>> _blobs;
     Font _font;
+    Vec2Int _atlasSize{0};
+    int _laterAtlasTop = 0;
 };

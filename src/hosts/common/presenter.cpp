@@ -41,6 +41,7 @@ bool Presenter::Present() {
     }
     if (const float scale = Screen::Current().renderScale; std::exchange(_scale, scale) != scale)
         Invalidate();
+    if (_renderer && _renderer->TakeLaterAtlas(AssetPack::Current())) Invalidate();
     if (!_renderer || !std::exchange(_stale, false)) return false;
     _renderer->Present(_shown, _viewport, _scale);
     return true;

@@ -11,7 +11,7 @@ fs::path ShippedData() {
 }
 
 void RequireShippedData() {
-    for (const char* name : {AssetPack::FILE_NAME, "settings.json"}) {
+    for (const char* name : {AssetPack::FILE_NAME, AssetPack::LATER_FILE_NAME, "settings.json"}) {
         const fs::path file = ShippedData() / name;
         if (!fs::is_regular_file(file))
             throw std::runtime_error("the game's data is missing: " + file.string());

@@ -8,7 +8,7 @@ mergeInto(LibraryManager.library, {
         Module.page.ready();
     },
 
-    PageListen__deps: ['$AL'],
+    PageListen__deps: ['$AL', '$FS'],
     PageListen: function () {
         Module.page.listen({
             layout: _OnPageLayout,
@@ -16,6 +16,10 @@ mergeInto(LibraryManager.library, {
             backspace: _OnPageBackspace,
             enter: _OnPageEnter,
             hide: _OnPageHide,
+            add: function (name, bytes) {
+                FS.writeFile('/data/' + name, bytes);
+                _OnPageData();
+            },
             show: _OnPageShow,
             text: function (text) {
                 var bytes = allocateUTF8(text);

@@ -47,6 +47,9 @@ EMSCRIPTEN_KEEPALIVE void OnPageHide() {
 EMSCRIPTEN_KEEPALIVE void OnPageShow() {
     Host().Show();
 }
+EMSCRIPTEN_KEEPALIVE void OnPageData() {
+    Host().OnDataAdded();
+}
 EMSCRIPTEN_KEEPALIVE void OnPageBack() {
     Strike(Key::Back);
 }

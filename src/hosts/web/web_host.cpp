@@ -4,6 +4,7 @@
 
 #include <emscripten/html5.h>
 
+#include "engine/render/asset_pack.h"
 #include "hosts/web/browser.h"
 
 WebHost::WebHost() {
@@ -22,6 +23,10 @@ void WebHost::Animate(double now) {
     if (!_fitted) FitCanvas();
     _http.Poll();
     _run.Frame(seconds);
+}
+
+void WebHost::OnDataAdded() {
+    AssetPack::Current().ReadLater();
 }
 
 void WebHost::Hide() {

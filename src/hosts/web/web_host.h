@@ -21,6 +21,8 @@ public:
     void Animate(double now);
     /// The canvas is fitted in the next frame, since resizing it wipes it.
     void OnLayoutChanged() { _fitted = false; }
+    /// The page has put a file into the data folder that came after the start.
+    void OnDataAdded();
     void Hide();
     void Show();
 

@@ -62,7 +62,14 @@ void ClearAll() {
 
 Renderer::Renderer(const AssetPack& pack)
     : _quadProgram(BuildProgram(pack, "quad")), _meshProgram(BuildProgram(pack, "mesh")) {
-    UploadAtlas(pack.Blob("atlas.png"));
+    // Until the later part is there, its pixels are transparent, as WebGL makes a texture.
+    const Vec2Int atlasSize = pack.AtlasSize();
+    glGenTextures(1, &_atlas);
+    glBindTexture(GL_TEXTURE_2D, _atlas);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasSize.x, atlasSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(GL_LINEAR);
+    UploadAtlas(pack.Blob("atlas.png"), 0);
+    TakeLaterAtlas(pack);
     glGenBuffers(1, &_instances);
     glGenVertexArrays(1, &_quadArray);
     glBindVertexArray(_quadArray);
@@ -91,7 +98,15 @@ Renderer::~Renderer() {
     glDeleteProgram(_quadProgram);
 }
 
-void Renderer::UploadAtlas(std::string_view png) {
+bool Renderer::TakeLaterAtlas(const AssetPack& pack) {
+    const std::string_view later = pack.Blob("atlas-later.png");
+    if (_hasLaterAtlas || later.empty()) return false;
+    UploadAtlas(later, pack.LaterAtlasTop());
+    _hasLaterAtlas = true;
+    return true;
+}
+
+void Renderer::UploadAtlas(std::string_view png, int top) {
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
@@ -99,10 +114,8 @@ void Renderer::UploadAtlas(std::string_view png) {
                               &width, &height, nullptr, 4),
         &stbi_image_free);
     if (!pixels) throw std::runtime_error("the atlas cannot be decoded");
-    glGenTextures(1, &_atlas);
     glBindTexture(GL_TEXTURE_2D, _atlas);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
-    SetSampling(GL_LINEAR);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
 }
 
 void Renderer::Present(const DrawList& list, Rect viewport, float scale) {

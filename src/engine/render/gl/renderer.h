@@ -26,6 +26,8 @@ public:
     void Present(const DrawList& list, Rect viewport, float scale);
     /// Draws off screen and gives the RGBA pixels, top row first.
     std::vector<uint8_t> Capture(const DrawList& list, Vec2Int size);
+    /// Adds the later part of the atlas once the pack has it. True when it did.
+    bool TakeLaterAtlas(const AssetPack& pack);
 
 private:
     struct GpuMesh {
@@ -39,11 +41,12 @@ private:
     void DrawQuads(std::span<const Quad> quads) const;
     void DrawMeshes(const DrawList& list, MeshPass pass);
     const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
-    void UploadAtlas(std::string_view png);
+    void UploadAtlas(std::string_view png, int top);
 
     unsigned _quadProgram = 0;
     unsigned _meshProgram = 0;
     unsigned _atlas = 0;
+    bool _hasLaterAtlas = false;
     unsigned _quadArray = 0;
     /// Refilled for every draw call.
     unsigned _instances = 0;

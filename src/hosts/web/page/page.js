@@ -134,22 +134,56 @@ async function becomeOnlyTab() {
     showOnCover('loading');
 }
 
-async function download() {
-    const response = await fetch(document.body.dataset.wasm);
+/** Whether the bytes are those that the address names by its hash, where this browser can tell. */
+async function isWhole(address, bytes, size) {
+    if (bytes.byteLength !== size) return false;
+    const named = new URL(address, location.href).search.slice(1);
+    if (!crypto.subtle || !named) return true;
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+    return [...digest].map((byte) => byte.toString(16).padStart(2, '0')).join('').startsWith(named);
+}
+
+/** A file of the build, which the body's data attributes name with its size. `progress` is told of each part. */
+async function download(name, progress = () => {}) {
+    const [address, size] = [document.body.dataset[name], Number(document.body.dataset[`${name}Size`])];
+    const response = await fetch(address);
     if (!response.ok) throw new Error(`${response.url}: status ${response.status}`);
     const chunks = [];
     const reader = response.body.getReader();
     for (let chunk; !(chunk = await reader.read()).done; ) {
         chunks.push(chunk.value);
-        element('loading').value += chunk.value.length / document.body.dataset.wasmSize;
+        progress(chunk.value.length);
     }
-    return new Blob(chunks).arrayBuffer();
+    const bytes = await new Blob(chunks).arrayBuffer();
+    if (!(await isWhole(address, bytes, size))) throw new Error(`${response.url} is damaged`);
+    return new Uint8Array(bytes);
+}
+
+/** The sounds and the pictures that no first screen shows come while the game already plays. */
+async function fetchTheRest() {
+    for (let wait = 5; ; wait = Math.min(2 * wait, 60)) {
+        try {
+            return game.add('later.pack', await download('later'));
+        } catch (error) {
+            console.warn(error);
+            await new Promise((later) => setTimeout(later, wait * 1000));
+        }
+    }
 }
 
 async function start() {
     await becomeOnlyTab();
+    const first = ['wasm', 'pack'];
+    const total = first.reduce((sum, name) => sum + Number(document.body.dataset[`${name}Size`]), 0);
+    const progress = (bytes) => (element('loading').value += bytes / total);
+    const [wasm, pack] = await Promise.all(first.map((name) => download(name, progress)));
     const page = { fail, ready, listen, measure, storage, showKeyboard: (show) => keyboard.show(show) };
-    await createCellvane({ wasmBinary: await download(), page });
+    const writePack = (module) => module.FS.writeFile('/data/assets.pack', pack);
+    await createCellvane({ wasmBinary: wasm, page, preRun: [writePack] });
+    if (failed) return;
+    fetchTheRest();
+    // Not before: the service worker's downloads would slow the first visit's.
+    navigator.serviceWorker?.register('service-worker.js').catch((error) => console.warn(error));
 }
 
 start().catch((error) => {

@@ -1,0 +1,110 @@
+"""The browser game's figures, in Chromium on a phone's profile: a mid-range phone's processor (four times slower
+than this machine's), 1.6 Mbps down and 150 ms of latency, from a server on this machine that compresses with gzip
+as static hosts do. The first visit starts with nothing kept; the second has no connection at all.
+
+    bench/web/measure.py [--json] SITE
+"""
+
+import functools
+import gzip
+import http.server
+import json
+import sys
+import threading
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests/launch"))
+from chromium import Chromium, Tab  # noqa: E402
+
+PROFILE = {"latency": 150, "downloadThroughput": 1_600_000 / 8, "uploadThroughput": 750_000 / 8}
+CPU_SLOWDOWN = 4
+BUDGETS = [
+    ("web_kb_before_first_frame", 600, "gzipped, on the wire, until the cover lifts"),
+    ("web_seconds_to_play", 4.5, "until the cover lifts, on the phone's profile"),
+    ("web_seconds_to_play_offline", 2, "the same, on a second visit with no connection"),
+]
+
+# Notes when the cover lifts, and what had come over the wire by then.
+LIFT = """new MutationObserver((_, observer) => {
+    if (!document.getElementById('cover')?.classList.contains('lifted')) return;
+    observer.disconnect();
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    window.lifted = { seconds: performance.now() / 1000, bytes: entries.reduce((sum, e) => sum + e.transferSize, 0) };
+}).observe(document, { attributes: true, subtree: true, attributeFilter: ['class'] });"""
+
+
+class GzipHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *_):
+        pass
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def send_head(self):
+        path = Path(self.translate_path(self.path))
+        if not path.is_file() or "gzip" not in self.headers.get("Accept-Encoding", ""):
+            return super().send_head()
+        body = gzip.compress(path.read_bytes(), 6)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+        return None
+
+
+def visit(browser, address, network=True):
+    tab = Tab(browser, LIFT)
+    tab.call("Emulation.setCPUThrottlingRate", rate=CPU_SLOWDOWN)
+    if network:
+        tab.call("Network.emulateNetworkConditions", offline=False, **PROFILE)
+    tab.call("Page.navigate", url=address)
+    deadline = time.monotonic() + 120
+    while not (lifted := tab.evaluate("window.lifted")):
+        assert time.monotonic() < deadline, "the game did not start"
+        assert not tab.evaluate("document.querySelector('#cover p:not([hidden])')?.id"), "the game failed"
+        time.sleep(0.05)
+    return tab, lifted
+
+
+def measure(site):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(GzipHandler, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    address = f"http://127.0.0.1:{server.server_port}/"
+    browser = Chromium()
+    try:
+        tab, first = visit(browser, address)
+        # The service worker keeps the build once the game runs, and then takes the page over.
+        deadline = time.monotonic() + 120
+        while not tab.evaluate("!!navigator.serviceWorker.controller"):
+            assert time.monotonic() < deadline, "the service worker kept nothing"
+            time.sleep(0.2)
+        tab.close()
+        server.shutdown()
+        server.server_close()
+        _, offline = visit(browser, address, network=False)
+    finally:
+        browser.close()
+    return {
+        "web_kb_before_first_frame": round(first["bytes"] / 1000, 1),
+        "web_seconds_to_play": round(first["seconds"], 2),
+        "web_seconds_to_play_offline": round(offline["seconds"], 2),
+    }
+
+
+def main():
+    as_json = sys.argv[1] == "--json"
+    figures = measure(sys.argv[-1])
+    if as_json:
+        print(json.dumps(figures))
+        return
+    for key, most, what in BUDGETS:
+        verdict = "OVER" if figures[key] > most else "ok"
+        print(f"{key:<28}{figures[key]:>10.4g}{most:>9}  {verdict:<6}{what}")
+
+
+if __name__ == "__main__":
+    main()
