@@ -6,8 +6,11 @@ import http.server
 import json
 import math
 import re
+import shutil
+import tempfile
 import threading
 import unittest
+from pathlib import Path
 
 from chromium import Chromium, Tab
 from support import BUILD, PLAYER_IN_A_LEVEL, cell_at, drive, reference_picture, wait_for, wait_for_picture
@@ -36,6 +39,10 @@ IN_A_LEVEL = stored_once(json.dumps({RECORD: json.dumps(PLAYER_IN_A_LEVEL)}))
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *_):
         pass
+
+    def send_head(self):
+        self.server.asked.append(self.path.lstrip("/"))
+        return super().send_head()
 
 
 class GameTab(Tab):
@@ -84,13 +91,30 @@ class BrowserTest(unittest.TestCase):
     expected_errors = "Clear Path By|needs waiting"
 
     def setUp(self):
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=SITE))
+        self.site = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.site)
+        shutil.copytree(SITE, self.site, dirs_exist_ok=True)
+        self.server = self.serve()
+        self.address = f"http://127.0.0.1:{self.server.server_port}/"
+        self.browser = Chromium()
+        self.addCleanup(self.browser.close)
+
+    def serve(self, port=0):
+        """Serves the copy of the site, which a test may damage, and notes what is asked of it."""
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(QuietHandler, directory=self.site))
+        server.asked = []
         threading.Thread(target=server.serve_forever, daemon=True).start()
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)
-        self.address = f"http://127.0.0.1:{server.server_port}/"
-        self.browser = Chromium()
-        self.addCleanup(self.browser.close)
+        return server
+
+    def build_file(self, name):
+        """The file of the build that the page asks for by that name, with its address."""
+        address = re.search(rf'"({re.escape(name)}\?\w+)"', (self.site / "index.html").read_text())[1]
+        return self.site / name, address
+
+    def kept_by_the_service_worker(self, tab):
+        wait_for(lambda: tab.evaluate("!!navigator.serviceWorker.controller"), "the service worker")
 
     def tearDown(self):
         self.assertEqual(self.browser.errors(), [])
@@ -98,8 +122,8 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual([line for line in logged if not re.search(self.expected_errors, line)], [])
         self.assertEqual([url for url in self.browser.requests() if not url.startswith(self.address)], [])
 
-    def open(self, before_scripts=""):
-        tab = GameTab(self.browser, FIXED_CHANCE + before_scripts)
+    def open(self, before_scripts="", browser=None):
+        tab = GameTab(browser or self.browser, FIXED_CHANCE + before_scripts)
         tab.call("Page.navigate", url=self.address)
         return tab
 
@@ -108,10 +132,81 @@ class BrowserTest(unittest.TestCase):
         tab.drag(board["trayAt"][2], cell_at(board, 0, 0)["at"], ending)
         tab.play_for(1.5)
 
-    def test_the_download_is_at_most_two_megabytes(self):
-        size = sum(len(gzip.compress(file.read_bytes(), 6)) for file in SITE.iterdir())
+    def test_what_comes_before_the_first_frame_is_small(self):
+        index = (SITE / "index.html").read_text()
+        first = ["index.html", "icon.svg"] + [a.split("?")[0] for a in re.findall(r'(?:href|src|data-wasm|data-pack)="([^"]+\?\w+)"', index)]
+        self.assertEqual(sorted(set(first)), ["assets.pack", "cellvane.js", "cellvane.wasm", "icon.svg", "index.html", "page.css", "page.js"])
+        size = sum(len(gzip.compress((SITE / name).read_bytes(), 6)) for name in set(first))
         print(f"{size} bytes gzipped ... ", end="", flush=True)
-        self.assertLessEqual(size, 2_000_000)
+        # The aim is 600 kB, which the program alone nearly fills.
+        self.assertLessEqual(size, 650_000)
+
+    def test_a_second_visit_with_no_connection_plays_the_kept_build_and_comes_back_online(self):
+        tab = self.open(IN_A_LEVEL).wait_until_started()
+        self.kept_by_the_service_worker(tab)
+        tab.close()
+        self.server.shutdown()
+        self.server.server_close()
+        offline = self.open().wait_until_started()
+        self.assertEqual(offline.record()["savedRandomStacks"], ["YYY", "GGB", "RR"])
+        wait_for_picture(offline.screenshot, reference_picture(profile=PLAYER_IN_A_LEVEL), "browser-offline")
+        # Later, the page comes from the network again.
+        back = self.serve(self.server.server_port)
+        offline.call("Page.reload")
+        offline.wait_until_started()
+        self.assertEqual(back.asked[0], "")
+        # Chromium reports the failed requests of the visit with no connection.
+        self.browser.events.clear()
+
+    def test_a_kept_file_that_is_damaged_or_missing_is_fetched_again(self):
+        tab = self.open().wait_until_started()
+        self.kept_by_the_service_worker(tab)
+        _, wasm = self.build_file("cellvane.wasm")
+        _, pack = self.build_file("assets.pack")
+        for damage in (f"cache.put('{wasm}', new Response('not a program'))", f"cache.delete('{pack}')"):
+            with self.subTest(damage):
+                tab.evaluate(f"(async () => {{ const cache = await caches.open((await caches.keys())[0]); await {damage}; }})()")
+                self.server.asked.clear()
+                tab.call("Page.reload")
+                tab.wait_until_started()
+                self.assertTrue({wasm, pack} & set(self.server.asked), self.server.asked)
+
+    def test_with_no_room_for_the_build_it_plays_from_the_network(self):
+        tab = GameTab(self.browser, FIXED_CHANCE)
+        tab.call("Storage.overrideQuotaForOrigin", origin=self.address.rstrip("/"), quotaSize=100_000)
+        tab.call("Page.navigate", url=self.address)
+        tab.wait_until_started()
+        tab.play_for(3)
+        self.server.asked.clear()
+        tab.call("Page.reload")
+        tab.wait_until_started()
+        self.assertFalse(tab.evaluate("!!navigator.serviceWorker.controller"))
+        self.assertIn(self.build_file("cellvane.wasm")[1], self.server.asked)
+
+    def test_a_file_that_fails_to_download_or_is_damaged_offers_to_try_again(self):
+        def cut_short(file):
+            file.write_bytes(file.read_bytes()[:-1000])
+
+        def changed(file):
+            damaged = bytearray(file.read_bytes())
+            damaged[len(damaged) // 2] ^= 0xFF
+            file.write_bytes(damaged)
+
+        for name in ("cellvane.wasm", "assets.pack"):
+            for damage in (Path.unlink, cut_short, changed):
+                with self.subTest(name=name, damage=damage.__name__):
+                    file, _ = self.build_file(name)
+                    whole = file.read_bytes()
+                    damage(file)
+                    # A browser of its own, which has not kept the build yet.
+                    browser = Chromium()
+                    self.addCleanup(browser.close)
+                    tab = self.open(browser=browser)
+                    wait_for(lambda: tab.message() == "broken", "the message")
+                    file.write_bytes(whole)
+                    tab.evaluate("document.querySelector('#broken a').click()")
+                    tab.wait_until_started()
+                    browser.close()
 
     def test_a_new_player_wins_level_one_and_finds_it_won_after_a_reload(self):
         board = drive("state")["board"]

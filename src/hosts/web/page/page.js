@@ -143,27 +143,36 @@ async function isWhole(address, bytes, size) {
     return [...digest].map((byte) => byte.toString(16).padStart(2, '0')).join('').startsWith(named);
 }
 
-/** A file of the build, which the body's data attributes name with its size. `progress` is told of each part. */
-async function download(name, progress = () => {}) {
+/**
+ * A file of the build, which the body's data attributes name with its size. `progress` is told of each part.
+ * `use` may take a copy of the body as it comes, and its result is given beside the bytes.
+ */
+async function download(name, progress = () => {}, use = () => null) {
     const [address, size] = [document.body.dataset[name], Number(document.body.dataset[`${name}Size`])];
     const response = await fetch(address);
     if (!response.ok) throw new Error(`${response.url}: status ${response.status}`);
+    const [body, copy] = response.body.tee();
+    const used = Promise.resolve(use(copy));
+    used.catch(() => {});
     const chunks = [];
-    const reader = response.body.getReader();
+    const reader = body.getReader();
     for (let chunk; !(chunk = await reader.read()).done; ) {
         chunks.push(chunk.value);
         progress(chunk.value.length);
     }
     const bytes = await new Blob(chunks).arrayBuffer();
     if (!(await isWhole(address, bytes, size))) throw new Error(`${response.url} is damaged`);
-    return new Uint8Array(bytes);
+    return [new Uint8Array(bytes), await used];
 }
+
+/** The program is compiled while it comes. */
+const compile = (body) => WebAssembly.compileStreaming(new Response(body, { headers: { 'Content-Type': 'application/wasm' } }));
 
 /** The sounds and the pictures that no first screen shows come while the game already plays. */
 async function fetchTheRest() {
     for (let wait = 5; ; wait = Math.min(2 * wait, 60)) {
         try {
-            return game.add('later.pack', await download('later'));
+            return game.add('later.pack', (await download('later'))[0]);
         } catch (error) {
             console.warn(error);
             await new Promise((later) => setTimeout(later, wait * 1000));
@@ -173,15 +182,26 @@ async function fetchTheRest() {
 
 async function start() {
     await becomeOnlyTab();
-    const first = ['wasm', 'pack'];
-    const total = first.reduce((sum, name) => sum + Number(document.body.dataset[`${name}Size`]), 0);
+    const total = ['wasm', 'pack'].reduce((sum, name) => sum + Number(document.body.dataset[`${name}Size`]), 0);
     const progress = (bytes) => (element('loading').value += bytes / total);
-    const [wasm, pack] = await Promise.all(first.map((name) => download(name, progress)));
+    const [[, program], [pack]] = await Promise.all([download('wasm', progress, compile), download('pack', progress)]);
     const page = { fail, ready, listen, measure, storage, showKeyboard: (show) => keyboard.show(show) };
+    const instantiateWasm = (imports, done) => {
+        WebAssembly.instantiate(program, imports).then(
+            (instance) => done(instance, program),
+            (error) => {
+                console.error(error);
+                fail('broken');
+            }
+        );
+        return {};
+    };
     const writePack = (module) => module.FS.writeFile('/data/assets.pack', pack);
-    await createCellvane({ wasmBinary: wasm, page, preRun: [writePack] });
+    await createCellvane({ instantiateWasm, page, preRun: [writePack] });
     if (failed) return;
     fetchTheRest();
+    // The browser fetches the manifest's icons at once, which would slow the start.
+    document.head.append(Object.assign(document.createElement('link'), { rel: 'manifest', href: 'manifest.json' }));
     // Not before: the service worker's downloads would slow the first visit's.
     navigator.serviceWorker?.register('service-worker.js').catch((error) => console.warn(error));
 }
