@@ -149,11 +149,13 @@ Atlas::Parts Atlas::Build(nlohmann::json& index) const {
             }
         }
     }
-    index.update({{"width", WIDTH}, {"height", height}, {"laterTop", tops[1]}, {"em", EM}, {"capHeight", _capHeight}});
+    index.update(
+        {{"width", WIDTH}, {"height", height}, {"laterTop", tops[1]}, {"em", EM}, {"capHeight", _capHeight}});
 
     const auto encode = [&](size_t part) {
         const int rows = tops.at(part + 1) - tops.at(part);
-        return rows ? EncodePalettedPng(pixels.data() + ptrdiff_t{tops.at(part)} * WIDTH * 4, WIDTH, rows) : "";
+        return rows ? EncodePalettedPng(pixels.data() + ptrdiff_t{tops.at(part)} * WIDTH * 4, WIDTH, rows)
+                    : "";
     };
     return {encode(0), encode(1)};
 }

@@ -43,7 +43,8 @@ std::set<fs::path> FilesUnder(const fs::path& folder) {
 /// leaderboard, the colours' symbols and a win.
 bool ComesLater(const fs::path& art) {
     static const std::set<fs::path> folders = {"art/shop", "art/avatars", "art/symbols"};
-    static const std::set<std::string> names = {"medal_gold", "medal_silver", "medal_bronze", "trophy", "fx_confetti"};
+    static const std::set<std::string> names = {"medal_gold", "medal_silver", "medal_bronze", "trophy",
+                                                "fx_confetti"};
     return folders.contains(art.parent_path()) || names.contains(art.stem().string());
 }
 
@@ -78,7 +79,8 @@ void Pack(const fs::path& assets, const fs::path& rasters, const fs::path& font,
         const fs::path kind = *name.begin();
         const bool comesLater = ComesLater(name);
         if (kind == "art")
-            atlas.AddSprite(name.stem(), Read(rasters / name.filename().replace_extension(".png")), comesLater);
+            atlas.AddSprite(name.stem(), Read(rasters / name.filename().replace_extension(".png")),
+                            comesLater);
         if (kind == "shaders" || kind == "resources") first.Add(name, Read(file));
         if (kind == "sounds")
             rest.Add(name.replace_extension(), Adpcm::Encode(Synthesise(json::parse(Read(file)))));

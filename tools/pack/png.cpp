@@ -40,7 +40,8 @@ using Owned = std::unique_ptr<T, std::integral_constant<decltype(Destroy), Destr
 std::string EncodePalettedPng(const uint8_t* pixels, int width, int height) {
     const Owned<liq_attr, liq_attr_destroy> options(liq_attr_create());
     liq_set_speed(options.get(), 1);
-    const Owned<liq_image, liq_image_destroy> image(liq_image_create_rgba(options.get(), pixels, width, height, 0));
+    const Owned<liq_image, liq_image_destroy> image(
+        liq_image_create_rgba(options.get(), pixels, width, height, 0));
     liq_result* made = nullptr;
     if (!image || liq_image_quantize(image.get(), options.get(), &made) != LIQ_OK)
         throw std::runtime_error("the atlas cannot be quantised");
@@ -57,7 +58,8 @@ std::string EncodePalettedPng(const uint8_t* pixels, int width, int height) {
     rows.reserve(size + height);
     for (int y = 0; y < height; ++y) {
         rows.push_back(0);
-        rows.insert(rows.end(), indices.begin() + ptrdiff_t{y} * width, indices.begin() + ptrdiff_t{y + 1} * width);
+        rows.insert(rows.end(), indices.begin() + ptrdiff_t{y} * width,
+                    indices.begin() + ptrdiff_t{y + 1} * width);
     }
     const liq_palette& palette = *liq_get_palette(result.get());
     std::string colours;

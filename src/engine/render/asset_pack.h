@@ -36,10 +36,10 @@ struct Font {
     float capHeight = 0.7f;
 };
 
-/// All that the build makes from assets/: the atlas with its sprites and font, shaders, sounds and texts. It is
-/// two files, each a line of JSON that lists its blobs, followed by their bytes. The first holds what the first
-/// screens need; a browser fetches the second, with the sounds and the rest of the atlas, while the game
-/// already runs.
+/// All that the build makes from assets/: the atlas with its sprites and font, shaders, sounds and texts. It
+/// is two files, each a line of JSON that lists its blobs, followed by their bytes. The first holds what the
+/// first screens need; a browser fetches the second, with the sounds and the rest of the atlas, while the
+/// game already runs.
 class AssetPack {
 public:
     static constexpr const char* FILE_NAME = "assets.pack";

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_manager.h"
 
 #include "engine/audio/adpcm.h"
+#include "engine/render/asset_pack.h"
 #include "support/engine_test.h"
 #include "support/recording_output.h"
 
@@ -66,6 +67,34 @@ TEST_F(SoundManagerTest, TheBackgroundSilencesAllAndComingBackResumesOnlyWhatWas
     EXPECT_TRUE(output.voices.begin()->second.paused);
     Quit();
     EXPECT_TRUE(output.voices.empty());
+}
+
+TEST_F(SoundManagerTest, BeforeTheSoundsHaveComeEffectsAreLeftOutAndMusicWaitsForThem) {
+    data.files[AssetPack::LATER_FILE_NAME] = std::nullopt;
+    Restart();
+    runtime->Provide<AudioOutput>(output);
+    const Handle<SoundController> music = Sounds().Play("Music", "theme");
+    ASSERT_TRUE(Sounds().Play("Sfx", "Win"));
+    Wait(500);
+    EXPECT_TRUE(output.voices.empty());
+
+    data.files.clear();
+    AssetPack::Current().ReadLater();
+    Wait(3000);
+    ASSERT_EQ(output.voices.size(), 1u);
+    EXPECT_TRUE(output.Latest().loops);
+    EXPECT_FALSE(output.Latest().clip.empty());
+    EXPECT_TRUE(music);
+}
+
+TEST_F(SoundManagerTest, DamagedSoundsLeaveTheFirstFileAndAreMissing) {
+    for (const char* damaged : {"", "{\"blobs\": {\"sounds/Sfx/Win\": [0, 100]}}\nshort", "not json"}) {
+        data.files[AssetPack::LATER_FILE_NAME] = damaged;
+        Restart();
+        EXPECT_TRUE(AssetPack::Current().IsLoaded()) << damaged;
+        EXPECT_FALSE(AssetPack::Current().Blob("shaders/quad.vert").empty()) << damaged;
+        EXPECT_EQ(Sounds().Play("Sfx", "Win"), nullptr) << damaged;
+    }
 }
 
 }  // namespace
