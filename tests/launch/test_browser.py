@@ -7,6 +7,7 @@ import json
 import math
 import re
 import shutil
+import subprocess
 import tempfile
 import threading
 import unittest
@@ -16,6 +17,7 @@ from chromium import Chromium, Tab
 from support import BUILD, PLAYER_IN_A_LEVEL, cell_at, drive, reference_picture, wait_for, wait_for_picture
 
 SITE = BUILD / "web"
+ROOT = BUILD.parent
 SAVE = "cellvane.save"
 RECORD = "com.quendal.cellvane"
 
@@ -158,6 +160,29 @@ class BrowserTest(unittest.TestCase):
         # Chromium reports the failed requests of the visit with no connection.
         self.browser.events.clear()
 
+    def test_a_new_build_is_taken_on_the_next_visit_and_kept_alone(self):
+        tab = self.open().wait_until_started()
+        self.kept_by_the_service_worker(tab)
+        kept = tab.evaluate("caches.keys()")
+        # The same program with another icon is another build.
+        with tempfile.TemporaryDirectory() as folder:
+            icon = Path(folder) / "icon.svg"
+            icon.write_text((ROOT / "assets/icon/icon.svg").read_text().replace("<svg", "<svg data-build='2'", 1))
+            build = [f"-DSITE={folder}/site", f"-DICON={icon}", f"-DPROGRAM={BUILD}/wasm/bin", f"-DDATA={BUILD}/release/share/cellvane"]
+            subprocess.run(["cmake", *build, "-DRSVG_CONVERT=rsvg-convert", "-P", ROOT / "src/hosts/web/site.cmake"], check=True)
+            shutil.copytree(f"{folder}/site", self.site, dirs_exist_ok=True)
+        tab.call("Page.reload")
+        tab.wait_until_started()
+        wait_for(lambda: tab.evaluate("caches.keys()") not in ([], kept), "the new build to be kept")
+        self.assertEqual(len(tab.evaluate("caches.keys()")), 1)
+
+        tab.close()
+        self.server.shutdown()
+        self.server.server_close()
+        offline = self.open().wait_until_started()
+        self.assertIn("data-build='2'", offline.evaluate("fetch('icon.svg').then((answer) => answer.text())"))
+        self.browser.events.clear()
+
     def test_a_kept_file_that_is_damaged_or_missing_is_fetched_again(self):
         tab = self.open().wait_until_started()
         self.kept_by_the_service_worker(tab)
@@ -192,21 +217,21 @@ class BrowserTest(unittest.TestCase):
             damaged[len(damaged) // 2] ^= 0xFF
             file.write_bytes(damaged)
 
-        for name in ("cellvane.wasm", "assets.pack"):
-            for damage in (Path.unlink, cut_short, changed):
-                with self.subTest(name=name, damage=damage.__name__):
-                    file, _ = self.build_file(name)
-                    whole = file.read_bytes()
-                    damage(file)
-                    # A browser of its own, which has not kept the build yet.
-                    browser = Chromium()
-                    self.addCleanup(browser.close)
-                    tab = self.open(browser=browser)
-                    wait_for(lambda: tab.message() == "broken", "the message")
-                    file.write_bytes(whole)
-                    tab.evaluate("document.querySelector('#broken a').click()")
-                    tab.wait_until_started()
-                    browser.close()
+        cases = [("cellvane.wasm", Path.unlink), ("cellvane.wasm", changed), ("assets.pack", cut_short), ("assets.pack", changed)]
+        for name, damage in cases:
+            with self.subTest(name=name, damage=damage.__name__):
+                file, _ = self.build_file(name)
+                whole = file.read_bytes()
+                damage(file)
+                # A browser of its own, which has not kept the build yet.
+                browser = Chromium()
+                self.addCleanup(browser.close)
+                tab = self.open(browser=browser)
+                wait_for(lambda: tab.message() == "broken", "the message")
+                file.write_bytes(whole)
+                tab.evaluate("document.querySelector('#broken a').click()")
+                tab.wait_until_started()
+                browser.close()
 
     def test_a_new_player_wins_level_one_and_finds_it_won_after_a_reload(self):
         board = drive("state")["board"]

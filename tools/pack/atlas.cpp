@@ -100,6 +100,7 @@ namespace {
 /// Where each picture goes, in a strip of the atlas's width that starts at `top`; moves `top` below it.
 std::vector<Vec2Int> Place(const std::vector<const Atlas::Picture*>& pictures, int& top) {
     std::vector<stbrp_rect> places;
+    places.reserve(pictures.size());
     for (const Atlas::Picture* picture : pictures)
         places.push_back({.w = picture->width + GAP, .h = picture->height + GAP});
     std::vector<stbrp_node> nodes(WIDTH);
