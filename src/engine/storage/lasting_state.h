@@ -18,8 +18,10 @@
 /// (SaveStore::Commit).
 namespace LastingState {
 
-/// Keeps `stage` asked, before each commit, to stage what its holder has changed since the last.
-Subscription Hold(std::function<void()> stage);
+/// Keeps `stage` asked, at the end of each frame, to stage what its holder has changed since it was last
+/// asked. It is told whether the commit writes in any case; if so, it stages also what did not call for a
+/// write of its own, such as a tally (Preferences::SetTally).
+Subscription Hold(std::function<void(bool writes)> stage);
 
 /// Runs `action` once all that is due now, and whatever the holders have still to stage, is on the storage:
 /// after the next commit that succeeds. For what must follow the saving, such as telling others of it.
