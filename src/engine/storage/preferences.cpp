@@ -35,7 +35,8 @@ Values ReadValues(const nlohmann::json& record) {
             if (value.is_number_float()) values[key] = FiniteFloat(value.get<double>());
             if (value.is_string()) values[key] = value.get<std::string>();
         } catch (const std::exception& error) {
-            Log::Error("[Storage] The preference {} cannot be read and takes its default: {}", key, error.what());
+            Log::Error("[Storage] The preference {} cannot be read and takes its default: {}", key,
+                       error.what());
         }
     }
     return values;

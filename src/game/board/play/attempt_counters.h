@@ -9,7 +9,9 @@ namespace AttemptCounters {
 
 struct Counter {
     int Get() const { return Preferences::GetInt(key); }
-    void Set(int value) const { isTally ? Preferences::SetTally(key, value) : Preferences::SetInt(key, value); }
+    void Set(int value) const {
+        isTally ? Preferences::SetTally(key, value) : Preferences::SetInt(key, value);
+    }
     void Add(int amount) const { Set(Get() + amount); }
 
     std::string_view key;
