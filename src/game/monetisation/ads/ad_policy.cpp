@@ -119,7 +119,7 @@ void AdPolicy::ShowRewardedVideo(Action rewardCallback,
         ResetADSCooldown();
     };
     AdWrapper::Instance().ShowRewardVideo(Weak(this, succeed), std::move(failedCallback), {},
-                                          IsCheatActive());
+                                          GameMaster::Instance()->Developer().SkipsRewardedAds());
     Log::Error("ShowRewardADS");
 }
 
