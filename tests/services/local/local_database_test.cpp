@@ -118,6 +118,7 @@ TEST_F(LocalDatabaseTest, AWriteThatPassesABoundIsRefusedWhole) {
     } cases[] = {
         {Deep(JsonTree::MAX_DEPTH), "1", true},
         {Deep(JsonTree::MAX_DEPTH + 1), "1", false},
+        {Deep(60'000), "1", false},
         {Deep(JsonTree::MAX_DEPTH - 1), R"({"b":1})", true},
         {Deep(JsonTree::MAX_DEPTH - 1), R"({"b":1,"c":{"d":1}})", false},
         {"b/" + std::string(JsonTree::MAX_PATH_LENGTH - 2, 'b'), "1", true},
