@@ -62,8 +62,8 @@ public:
     /// Null until the service is initialised.
     virtual AdNetworkClient* NetworkClient() = 0;
 
-    /// Whether the ads earn nothing, being ones for tests. Only then does developer mode grant a rewarded ad's
-    /// reward without showing it. A network whose ads are paid for answers false, which is the default.
+    /// Whether the ads earn nothing, being ones for tests. Only then does developer mode grant a rewarded
+    /// ad's reward without showing it. A network whose ads are paid for answers false, which is the default.
     virtual bool IsForTesting() const { return false; }
 
     virtual bool IsReady(AdFormat format, std::string_view placement) const = 0;

@@ -11,8 +11,8 @@ using testing::ElementsAre;
 class BoardTimingsTest : public BoardTest {
 protected:
     void PlayWithTimings(std::string_view seconds) {
-        remote = fmt::format(R"({{"DelayUntilMatch": "{0}", "TileChainDelay": "{0}", "TileMoveDelay": "{0}"}})",
-                             seconds);
+        remote = fmt::format(
+            R"({{"DelayUntilMatch": "{0}", "TileChainDelay": "{0}", "TileMoveDelay": "{0}"}})", seconds);
         Play(Row({"RR", "", ""}));
     }
 

@@ -1,6 +1,9 @@
-#include "game/board/boosters/booster_modes.h"
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/json.h"
+#include "game/board/boosters/booster_modes.h"
 #include "game/board/boosters/boosters_config.h"
 #include "game/board/boosters/hexa_booster_button.h"
 #include "game/board/input/hexa_tile_move_controller.h"
@@ -89,18 +92,24 @@ TEST_F(BoostersTest, ARemoteRowWhoseNumbersMakeNoSenseGivesWayToTheLocalRow) {
         {"ID": 1, "Name": "Swap", "UnlockLevel": 7, "Price": 121, "Value": 1, "DefaultValue": 3, "OfferAmount": 3, "Weight": 3},
         {"ID": 2, "Name": "Refresh", "UnlockLevel": 9, "Price": 91, "Value": 1, "DefaultValue": 3, "OfferAmount": 3, "Weight": 4}
     ])");
-    const struct {
-        const char* field;
-        nlohmann::json value;
-    } cases[] = {
-        {"ID", 1},           {"ID", 3},           {"DefaultValue", -3},          {"DefaultValue", 1000},
-        {"Value", -1},       {"OfferAmount", -1}, {"Price", -150},               {"Price", 1'000'001},
-        {"UnlockLevel", 0},  {"UnlockLevel", -4}, {"UnlockLevel", 1'000'001}, {"Weight", -1},
+    const std::pair<const char*, int> cases[] = {
+        {"ID", 1},
+        {"ID", 3},
+        {"DefaultValue", -3},
+        {"DefaultValue", 1000},
+        {"Value", -1},
+        {"OfferAmount", -1},
+        {"Price", -150},
+        {"Price", 1'000'001},
+        {"UnlockLevel", 0},
+        {"UnlockLevel", -4},
+        {"UnlockLevel", 1'000'001},
+        {"Weight", -1},
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.field + (": " + each.value.dump()));
+    for (const auto& [field, value] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", field, value));
         nlohmann::json rows = sound;
-        rows[0][each.field] = each.value;
+        rows[0][field] = value;
         remote = nlohmann::json{{"BoosterConfig", nlohmann::json{{"Items", rows}}.dump()}}.dump();
         log.lines.clear();
         Play(Row({"RR", ""}));

@@ -72,7 +72,8 @@ Task<> BoostersConfig::Initialize() {
             _configs = Mend(JsonHelper::FromJson<BoosterConfig>(remote), local);
             co_return;
         } catch (const std::exception& failure) {
-            Log::Error("The remote {} does not parse, so the local file is used: {}", remoteKey, failure.what());
+            Log::Error("The remote {} does not parse, so the local file is used: {}", remoteKey,
+                       failure.what());
         }
     }
     _configs = std::move(local);

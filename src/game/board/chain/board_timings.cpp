@@ -28,7 +28,8 @@ const std::array<BoardTiming, 3>& BoardTimings() {
 void SetBoardTimings(const std::function<std::string(std::string_view remoteKey)>& read) {
     for (const BoardTiming& timing : BoardTimings()) {
         const std::string text = read(timing.remoteKey);
-        const double seconds = Quendal::GameFramework::CommonUtils::TryGetDouble(text, std::numeric_limits<double>::quiet_NaN());
+        const double seconds =
+            Quendal::GameFramework::CommonUtils::TryGetDouble(text, std::numeric_limits<double>::quiet_NaN());
         const bool isInRange = seconds >= timing.lowest && seconds <= timing.highest;
         if (!text.empty() && !isInRange) {
             Log::Warning("[GetConfig] The remote {} is not a number of seconds from {} to {}, so it is {}",

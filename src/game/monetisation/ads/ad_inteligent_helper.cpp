@@ -52,7 +52,8 @@ void AdInteligentHelper::Init() {
     UserProfile& profile = GameMaster::Instance()->GetUserProfile();
     CheckAllowLoadInterstitialAds(profile.CurrentLevel());
     // A long first session must reach its ads, and nothing else asks before one is loaded.
-    _levelChanged = profile.onLevelChanged.Subscribe([this](int level) { CheckAllowLoadInterstitialAds(level); });
+    _levelChanged =
+        profile.onLevelChanged.Subscribe([this](int level) { CheckAllowLoadInterstitialAds(level); });
     CheckNextDay();
     _isInitialized = true;
 }

@@ -62,10 +62,11 @@ void Insert(const DatabasePath& path, const json& value, KeyValueStore::Batch& b
     }
 }
 
-/// Nothing when the leaf lies past the bounds. Leaves are never nested, so one that is stands for nesting past
-/// them.
+/// Nothing when the leaf lies past the bounds. Leaves are never nested, so one that is stands for nesting
+/// past them.
 std::optional<json> ReadLeaf(std::string_view leafKey, std::string_view text) {
-    if (!FitsBounds(leafKey.substr(TREE.size())) || text.size() > JsonTree::MAX_LEAF_LENGTH) return std::nullopt;
+    if (!FitsBounds(leafKey.substr(TREE.size())) || text.size() > JsonTree::MAX_LEAF_LENGTH)
+        return std::nullopt;
     json leaf = ParseJson(text);
     if (leaf.is_structured() && !leaf.empty()) return std::nullopt;
     return leaf;
@@ -129,7 +130,8 @@ std::string JsonTree::Get(const DatabasePath& path) const {
         *node = std::move(*leaf);
     }
     if (skipped > 0)
-        Log::Warning("[Database] {} leaves below {} lie past the bounds, and are skipped", skipped, path.Text());
+        Log::Warning("[Database] {} leaves below {} lie past the bounds, and are skipped", skipped,
+                     path.Text());
     if (!value.is_null()) {
         RestoreArrays(value);
         return DumpJson(value);
