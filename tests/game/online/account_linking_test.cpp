@@ -154,17 +154,21 @@ TEST_F(AccountLinkingTest, AnAccountIsLeftOnlyOnceItsProgressIsStored) {
     });
 }
 
-TEST_F(AccountLinkingTest, LoggingInAgainSavesWhatWasPlayedSinceButNeverOverFurtherProgress) {
+TEST_F(AccountLinkingTest, LoggingInAgainSavesWhatWasPlayedSinceOrTakesFurtherProgress) {
     NewInstall(12, 340);
     LogIn("Ann");
     for (const int elsewhere : {12, 40}) {
         Relaunch();
+        Use<SocialSignIn>().LogOut();
         Put("users/install/l", std::to_string(elsewhere - 1));
         Profile().SetCurrentLevel(19);
         EXPECT_FALSE(LogIn("Ann"));
+        EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
+        Profile().AddCoins(1);
         runtime->Pause();
-        EXPECT_EQ(Master().DisplayLevel(), 20);
+        EXPECT_EQ(Master().DisplayLevel(), std::max(elsewhere, 20));
         EXPECT_EQ(At("users/install/l"), std::max(elsewhere, 20) - 1);
+        EXPECT_EQ(At("users/install/g"), Profile().InGameCurrency()) << "what is played goes on reaching it";
     }
 }
 

@@ -21,28 +21,47 @@ protected:
     }
 };
 
-TEST_F(GameOnlineDataTest, TheRecordWinsUnlessTheProfileSyncedLaterAndHasMore) {
+TEST_F(GameOnlineDataTest, TheDeviceAndTheRecordSettleByOneRule) {
+    // The record is at level 16 with 70 coins and 2 and 1 boosters, and was written at "50". The device holds
+    // 100 coins and 5 and 0 boosters, and last wrote or took the record at `syncTime`.
+    constexpr const char* RECORD = R"({"l":15,"g":70,"pg":8,"b":[{"amount":2},{"amount":1}],"sync":"50"})";
     const struct {
+        const char* standing;
+        const char* record;
+        int level;
         const char* syncTime;
-        int level, coins, hammers;
-        bool localWins;
-    } cases[] = {{"", 90, 9000, 9, false}, {"49", 90, 9000, 9, false}, {"100", 20, 70, 2, false},
-                 {"100", 21, 0, 0, true},  {"100", 1, 71, 0, true},    {"50", 1, 0, 3, true}};
+        int settledLevel, coins, hammers, swaps;
+    } cases[] = {
+        {"behind, never synced", RECORD, 14, "", 16, 70, 2, 1},
+        {"behind, as last written here", RECORD, 14, "50", 16, 70, 2, 1},
+        {"equal, written elsewhere since", RECORD, 15, "49", 16, 70, 2, 1},
+        {"equal, as last written here", RECORD, 15, "50", 16, 100, 5, 0},
+        {"ahead, written elsewhere since", RECORD, 16, "49", 17, 100, 5, 1},
+        {"ahead, never synced", RECORD, 16, "", 17, 100, 5, 1},
+        {"ahead, as last written here", RECORD, 16, "50", 17, 100, 5, 0},
+        {"missing", nullptr, 16, "50", 17, 100, 5, 0},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.standing);
         Restart();
         MakeManagers();
-        Put("users/me", R"({"l":15,"ll":5,"g":70,"pg":8,"b":[{"amount":2}],"sync":"50"})");
-        Profile().SetProfile({.syncTime = c.syncTime,
-                              .currentLevel = c.level,
-                              .ingameCurrency = c.coins,
-                              .boosterDatas = {{c.hammers}}});
+        onlineRecords.entries.clear();
+        if (c.record) Put("users/me", c.record);
+        Profile().SetProfile(
+            {.syncTime = c.syncTime, .currentLevel = c.level, .ingameCurrency = 100, .boosterDatas = {{5}, {0}}});
         Fetch();
-        SCOPED_TRACE(&c - cases);
-        EXPECT_EQ(Master().DisplayLevel(), c.localWins ? c.level + 1 : 21);
-        EXPECT_EQ(Profile().InGameCurrency(), c.localWins ? c.coins : 70);
-        EXPECT_EQ(Profile().Boosters()[0].amount, c.hammers);
-        EXPECT_EQ(At("users/me/g"), Profile().InGameCurrency());
-        EXPECT_EQ(At("users/me/pg"), c.localWins ? 0 : 8);
+        ASSERT_TRUE(Mirror().IsFetchedData());
+        EXPECT_EQ(Master().DisplayLevel(), c.settledLevel);
+        EXPECT_EQ(Profile().InGameCurrency(), c.coins);
+        EXPECT_EQ(Profile().Boosters(), (std::vector<BoosterData>{{c.hammers}, {c.swaps}}));
+
+        const nlohmann::json stored = At("users/me");
+        EXPECT_EQ(stored["l"], c.settledLevel - 1);
+        EXPECT_EQ(stored["g"], c.coins);
+        EXPECT_EQ(stored["b"][0]["amount"], c.hammers);
+        EXPECT_EQ(stored["b"][1]["amount"], c.swaps);
+        EXPECT_EQ(stored["pg"], c.record ? 8 : 0) << "the rest of the record stays";
+        EXPECT_EQ(stored["sync"], Profile().SyncTime()) << "the next log-in must know the record as its own";
     }
 }
 

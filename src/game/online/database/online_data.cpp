@@ -60,3 +60,10 @@ std::string OnlineData::ToJson() const {
     });
     return fmt::format("{{{}}}", fmt::join(members, ","));
 }
+
+Database::Change OnlineData::Write(const DatabasePath& path, std::string json, std::string_view key) {
+    Database::Change change{key.empty() ? path : path.Child(key), std::move(json)};
+    if (key.empty()) change.keepHigher = {"l", "ll"};
+    if (key == "l" || key == "ll") change.keepHigher = {""};
+    return change;
+}

@@ -27,6 +27,7 @@ public:
     // Nobody learns how these writes end.
     void SetValueAsync(const DatabasePath& path, const nlohmann::json& value);
     void SetRawJsonValueAsync(const DatabasePath& path, std::string json);
+    void WriteAsync(Database::Change change);
     void UpdateChildAsync(const Values& values);
 
     /// The JSON text at the path, which is empty when it holds no value. Nothing means that the read failed
@@ -37,6 +38,7 @@ public:
 
     // These answer whether the change is known to have been made. After a time-out it may still be.
     Task<bool> StoreJsonValue(DatabasePath path, std::string json, int timeOut);
+    Task<bool> Store(Database::Change change, int timeOut);
     Task<bool> RemoveEntry(DatabasePath path, int timeOut);
 
 private:

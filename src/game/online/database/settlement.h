@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "game/flow/profile/user_profile.h"
+#include "game/online/database/online_copy.h"
+
+/// How the progress on this device and an account's record come together, whichever way they meet: a first
+/// link, a log-in again, a start that finds the player still logged in, or a switch to other progress.
+namespace Settlement {
+
+/// Where this device's levels stand against the record's.
+enum class Standing { Behind, Equal, Ahead, Missing, Unreadable };
+
+enum class Outcome {
+    /// The device takes the record's levels, coins and boosters.
+    TakeRecord,
+    /// The record takes the device's.
+    KeepDevice,
+    /// The device's levels, and of the coins and of each booster the larger amount, go to both.
+    Merge,
+    /// Neither changes, and the flow is given up.
+    ChangeNothing,
+};
+
+/// Nothing for a copy that could not be read.
+Standing StandingOf(const UserProfile& device, const std::optional<OnlineCopy>& copy);
+/// Whether another device has written the record since this one last wrote or took it. A device that never
+/// has knows nothing of it.
+bool HasMovedOn(const UserProfile& device, const OnlineData& record);
+
+/// The one rule. A record that has not moved on holds nothing that the device lacks; one that has, holds the
+/// latest goods, unless the device has played further, when neither side knows which goods are the later.
+Outcome Decide(Standing standing, bool recordHasMovedOn);
+Outcome Decide(const UserProfile& device, const std::optional<OnlineCopy>& copy);
+
+/// The record that both are to hold afterwards, stamped now unless it is taken as it stands. Neither level
+/// falls on either side, whatever the outcome.
+OnlineData Settled(const OnlineCopy& copy, const UserProfile& device, Outcome outcome);
+
+}  // namespace Settlement
