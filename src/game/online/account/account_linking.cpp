@@ -103,9 +103,9 @@ Task<bool> SettleOwnProgress(OnlineCopy copy, std::string userID, Provider provi
     if (writesLink && !co_await Authen().LinkedDataIDWithUserID(copy.dataID, userID)) co_return false;
     if (IsResumeGivenUp()) co_return false;
     Master().SetDataID(copy.dataID);
+    Mirror().Adopt(copy, settled, Profile(), true);
     // A record taken as it stands may still lack the account.
-    const bool lacksID = copy.record && (copy.record->fb != settled.fb || copy.record->gg != settled.gg);
-    Mirror().Adopt(copy, settled, Profile(), outcome == Outcome::TakeRecord && lacksID);
+    if (copy.record && (copy.record->fb != settled.fb || copy.record->gg != settled.gg)) Mirror().WriteWhole();
     SaveProfileAndDataID();
     Enter(State::Mirroring);
     co_return true;

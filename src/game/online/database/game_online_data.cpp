@@ -44,12 +44,12 @@ Settlement::Outcome GameOnlineData::Settle(const OnlineCopy& copy, UserProfile& 
     const Settlement::Outcome outcome = Settlement::Decide(userProfile, copy);
     if (copy.record) Log::Error("======[OnlineDB-{}]======\n{}", copy.dataID, copy.recordText);
     Adopt(copy, Settlement::Settled(copy, userProfile, outcome), userProfile,
-          outcome != Settlement::Outcome::TakeRecord);
+          outcome == Settlement::Outcome::TakeRecord);
     return outcome;
 }
 
 void GameOnlineData::Adopt(const OnlineCopy& copy, const OnlineData& settled, UserProfile& userProfile,
-                           bool write) {
+                           bool isStored) {
     if (copy.record) userProfile.SetIsOldUser(true);
     userProfile.SetInGameCurrency(settled.g);
     userProfile.SetCurrentLevel(settled.l);
@@ -61,13 +61,13 @@ void GameOnlineData::Adopt(const OnlineCopy& copy, const OnlineData& settled, Us
     userProfile.SetGoogleId(settled.gg);
     userProfile.SetFacebookId(settled.fb);
     userProfile.SetAppleId(settled.app);
-    userProfile.SetSyncTime(settled.sync);
+    if (isStored) userProfile.SetSynced(settled.sync, Settlement::ProgressOf(settled));
     userProfile.MarkDirty();
 
     _onlineData = settled;
     _onlineData->cc = CountryOf(userProfile);
     Mirror(copy, userProfile);
-    if (write) {
+    if (!isStored) {
         Log::Error("======[Sync new OnlineDB-{}]======\n{}", copy.dataID, copy.recordText);
         _forceSyncJson = true;
     }
@@ -159,23 +159,28 @@ void GameOnlineData::SyncData() {
 void GameOnlineData::SyncRecord(OnlineDB& database) {
     const DatabasePath path = OnlinePaths::User(_dataID);
     const std::string now = TimerHandler::NowInSecondsStr();
+    std::vector<Database::Change> changes;
     if (_cachedUserData.size() > 1 || _forceSyncJson) {
         TakeProgress();
         _onlineData->sync = now;
-        database.WriteAsync(OnlineData::Write(path, _onlineData->ToJson()));
+        changes.push_back(OnlineData::Write(path, _onlineData->ToJson()));
     } else if (!_cachedUserData.empty()) {
         const auto& [changed, json] = *_cachedUserData.begin();
         const bool isLevel = changed == path.Child("l").Text() || changed == path.Child("ll").Text();
-        database.WriteAsync(isLevel ? OnlineData::Write(path, json, changed.substr(path.Text().size() + 1))
-                                    : Database::Change{OnlineDB::GetChild(changed), json});
-        database.SetValueAsync(path.Child("sync"), now);
+        changes.push_back(isLevel ? OnlineData::Write(path, json, changed.substr(path.Text().size() + 1))
+                                  : Database::Change{OnlineDB::GetChild(changed), json});
+        changes.push_back({path.Child("sync"), DumpJson(now)});
         _onlineData->sync = now;
     } else {
         return;
     }
-    // What tells, at the next log-in, whether another device has written the record since.
-    _userProfile->SetSyncTime(now);
     _cachedUserData.clear();
+    // Only an answer tells, at the next log-in, that the record holds this and nothing of another device.
+    const auto noteStored = [this, dataID = _dataID, now, progress = Settlement::ProgressOf(*_onlineData)](
+                                bool stored) {
+        if (stored && _isFetchedData && _dataID == dataID) _userProfile->SetSynced(now, progress);
+    };
+    database.WriteAsync(std::move(changes), Weak(this, noteStored));
 }
 
 /// The profile is what the record mirrors, whether or not each change of it has been heard.

@@ -30,9 +30,14 @@ public:
     /// Brings the profile and the copy together by the one rule, and mirrors the result. What the record is to
     /// take from the device is written at once.
     Settlement::Outcome Settle(const OnlineCopy& copy, UserProfile& userProfile);
-    /// Gives the profile what the settled record holds, and mirrors it. `write` when the record does not hold it
-    /// yet.
-    void Adopt(const OnlineCopy& copy, const OnlineData& settled, UserProfile& userProfile, bool write);
+    /// Gives the profile what the settled record holds, and mirrors it. Unless it `isStored` already, it is
+    /// written at once.
+    void Adopt(const OnlineCopy& copy, const OnlineData& settled, UserProfile& userProfile, bool isStored);
+    /// Writes the whole record with the next sync, which is now.
+    void WriteWhole() {
+        _forceSyncJson = true;
+        SyncData();
+    }
     /// Writes what waits, and mirrors nothing more.
     void Stop();
     /// Whether the profile is being mirrored. While it is, FetchOnlineData does nothing.

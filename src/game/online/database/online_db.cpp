@@ -10,11 +10,11 @@ void OnlineDB::SetValueAsync(const DatabasePath& path, const nlohmann::json& val
 }
 
 void OnlineDB::SetRawJsonValueAsync(const DatabasePath& path, std::string json) {
-    WriteAsync({path, std::move(json)});
+    WriteAsync({{path, std::move(json)}});
 }
 
-void OnlineDB::WriteAsync(Database::Change change) {
-    MDBRef().Write({std::move(change)}, nullptr);
+void OnlineDB::WriteAsync(std::vector<Database::Change> changes, std::function<void(bool)> done) {
+    MDBRef().Write(changes, std::move(done));
 }
 
 void OnlineDB::UpdateChildAsync(const Values& values) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -27,7 +29,8 @@ public:
     // Nobody learns how these writes end.
     void SetValueAsync(const DatabasePath& path, const nlohmann::json& value);
     void SetRawJsonValueAsync(const DatabasePath& path, std::string json);
-    void WriteAsync(Database::Change change);
+    /// All or none; `done`, if there is one, learns which, unless the answer never comes.
+    void WriteAsync(std::vector<Database::Change> changes, std::function<void(bool)> done = nullptr);
     void UpdateChildAsync(const Values& values);
 
     /// The JSON text at the path, which is empty when it holds no value. Nothing means that the read failed

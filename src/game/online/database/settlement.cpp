@@ -20,20 +20,41 @@ bool HasMovedOn(const UserProfile& device, const OnlineData& record) {
     return device.SyncTime().empty() || record.sync != device.SyncTime();
 }
 
-Outcome Decide(Standing standing, bool recordHasMovedOn) {
+bool HasChanged(const UserProfile& device) {
+    const SyncedProgress held = device.HeldProgress();
+    const SyncedProgress& known = device.Synced();
+    if (held.currentLevel != known.currentLevel || held.loopLevel != known.loopLevel ||
+        held.ingameCurrency != known.ingameCurrency)
+        return true;
+    // A kind that one side does not list holds none.
+    const auto amount = [](const std::vector<BoosterData>& boosters, size_t kind) {
+        return kind < boosters.size() ? boosters[kind].amount : 0;
+    };
+    for (size_t kind = 0; kind < std::max(held.boosterDatas.size(), known.boosterDatas.size()); ++kind)
+        if (amount(held.boosterDatas, kind) != amount(known.boosterDatas, kind)) return true;
+    return false;
+}
+
+Outcome Decide(Standing standing, bool recordHasMovedOn, bool deviceHasChanged) {
     switch (standing) {
         case Standing::Unreadable: return Outcome::ChangeNothing;
         case Standing::Missing: return Outcome::KeepDevice;
-        case Standing::Behind: return Outcome::TakeRecord;
-        case Standing::Equal: return recordHasMovedOn ? Outcome::TakeRecord : Outcome::KeepDevice;
+        case Standing::Behind:
+        case Standing::Equal:
+            if (!recordHasMovedOn) return Outcome::KeepDevice;
+            return deviceHasChanged ? Outcome::Merge : Outcome::TakeRecord;
         case Standing::Ahead: return recordHasMovedOn ? Outcome::Merge : Outcome::KeepDevice;
     }
     return Outcome::ChangeNothing;
 }
 
 Outcome Decide(const UserProfile& device, const std::optional<OnlineCopy>& copy) {
-    const Standing standing = StandingOf(device, copy);
-    return Decide(standing, copy && copy->record && HasMovedOn(device, *copy->record));
+    const bool hasMovedOn = copy && copy->record && HasMovedOn(device, *copy->record);
+    return Decide(StandingOf(device, copy), hasMovedOn, HasChanged(device));
+}
+
+SyncedProgress ProgressOf(const OnlineData& record) {
+    return {record.l, record.ll, record.g, record.b};
 }
 
 OnlineData Settled(const OnlineCopy& copy, const UserProfile& device, Outcome outcome) {

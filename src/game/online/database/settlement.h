@@ -25,17 +25,23 @@ enum class Outcome {
 
 /// Nothing for a copy that could not be read.
 Standing StandingOf(const UserProfile& device, const std::optional<OnlineCopy>& copy);
-/// Whether another device has written the record since this one last wrote or took it. A device that never
-/// has knows nothing of it.
+/// Whether the record is other than this device last knew it stored: another device has written it, or a
+/// write of this one has landed without its answer. A device that never knew it knows nothing of it.
 bool HasMovedOn(const UserProfile& device, const OnlineData& record);
+/// Whether the device's levels, coins or boosters have changed since it last knew the record stored, so that
+/// the record may lack them: played while nothing was mirrored, or written without an answer.
+bool HasChanged(const UserProfile& device);
 
-/// The one rule. A record that has not moved on holds nothing that the device lacks; one that has, holds the
-/// latest goods, unless the device has played further, when neither side knows which goods are the later.
-Outcome Decide(Standing standing, bool recordHasMovedOn);
+/// The one rule. A record that has not moved on holds nothing that the device lacks. One that has holds the
+/// latest goods, unless the device has changed too, or has played further, when neither side knows which
+/// goods are the later and both keep the larger amounts.
+Outcome Decide(Standing standing, bool recordHasMovedOn, bool deviceHasChanged);
 Outcome Decide(const UserProfile& device, const std::optional<OnlineCopy>& copy);
 
 /// The record that both are to hold afterwards, stamped now unless it is taken as it stands. Neither level
 /// falls on either side, whatever the outcome.
 OnlineData Settled(const OnlineCopy& copy, const UserProfile& device, Outcome outcome);
+/// What the device is to note once the record is known to be stored.
+SyncedProgress ProgressOf(const OnlineData& record);
 
 }  // namespace Settlement
