@@ -78,7 +78,9 @@ protected:
         const GameState state = State();
         return {state.level, state.coins, state.boosters};
     }
-    static int FirstOpen() { return GameMaster::Instance()->GetUserProfile().TimeStampInSeconds_firstTimeOpen(); }
+    static int FirstOpen() {
+        return GameMaster::Instance()->GetUserProfile().TimeStampInSeconds_firstTimeOpen();
+    }
 
     /// Both phones are new, and the online store empty.
     void PutDownAll() {

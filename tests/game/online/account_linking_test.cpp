@@ -172,6 +172,45 @@ TEST_F(AccountLinkingTest, LoggingInAgainSavesWhatWasPlayedSinceOrTakesFurtherPr
     }
 }
 
+TEST_F(AccountLinkingTest, AKeptLogInIsTakenUpAtAStartOnlyWhereItsLinkLeads) {
+    using AccountLinking::State;
+    const auto start = [this] {
+        Relaunch();
+        Use<SocialSignIn>().Initialize(nullptr);
+        Spawn(AccountLinking::Resume(4));
+        Wait(5000);
+    };
+    const auto loggedIn = [] { return AccountLinking::IsLoggedIn(AccountLinking::Provider::Facebook); };
+
+    NewInstall(12, 340);
+    LogIn("Ann");
+    Put("users/install/g", "900");
+    Put("users/install/sync", R"("1")");
+    start();
+    EXPECT_EQ(AccountLinking::CurrentState(), State::Mirroring);
+    EXPECT_EQ(Profile().InGameCurrency(), 900) << "written elsewhere";
+
+    Put("linkers/" + Profile().FacebookId(), R"("elsewhere")");
+    start();
+    EXPECT_EQ(AccountLinking::CurrentState(), State::NotLinked);
+    EXPECT_FALSE(loggedIn());
+
+    // Killed while the link was being read: the sign-in kept its log-in, which nothing had linked.
+    NewInstall(12, 340);
+    Use<SocialSignIn>().Initialize(nullptr);
+    switches.SetMode(ServiceId::Database, ServiceMode::Hang);
+    AccountLinking::LogIn(
+        AccountLinking::Provider::Facebook, [] {}, [](bool) {});
+    Frames(3);
+    TestOverlay::Current().Choose(TestOverlay::Choice::Confirm, "Bob");
+    Frames(3);
+    ASSERT_TRUE(loggedIn());
+    start();
+    EXPECT_FALSE(loggedIn());
+    EXPECT_EQ(Master().DataID(), "");
+    EXPECT_EQ(Profile().InGameCurrency(), 340);
+}
+
 TEST_F(AccountLinkingTest, ALogInThatGetsNoAnswerIsGivenUpAndCanBeTriedAgain) {
     NewInstall(12, 340);
     Use<SocialSignIn>().Initialize(nullptr);

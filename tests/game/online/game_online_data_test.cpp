@@ -24,8 +24,8 @@ protected:
 
 TEST_F(GameOnlineDataTest, TheDeviceAndTheRecordSettleByOneRule) {
     // The record is at level 16 with 70 coins and 2 and 1 boosters, and was written at "50". The device holds
-    // 100 coins and 5 and 0 boosters; it last knew the record stored at `syncTime`, when it held what it holds
-    // now unless `hasChanged`.
+    // 100 coins and 5 and 0 boosters; it last knew the record stored at `syncTime`, when it held what it
+    // holds now unless `hasChanged`.
     constexpr const char* RECORD = R"({"l":15,"g":70,"pg":8,"b":[{"amount":2},{"amount":1}],"sync":"50"})";
     enum Outcome { TAKE, KEEP, MERGE, NOTHING };
     const struct {
@@ -69,8 +69,9 @@ TEST_F(GameOnlineDataTest, TheDeviceAndTheRecordSettleByOneRule) {
         }
         const int level = std::max(c.level, c.record ? 15 : 0) + 1;
         const int coins = c.outcome == TAKE ? 70 : 100;
-        const std::vector<int> amounts =
-            c.outcome == TAKE ? std::vector{2, 1} : c.outcome == MERGE ? std::vector{5, 1} : std::vector{5, 0};
+        const std::vector<int> amounts = c.outcome == TAKE    ? std::vector{2, 1}
+                                         : c.outcome == MERGE ? std::vector{5, 1}
+                                                              : std::vector{5, 0};
         EXPECT_EQ(Master().DisplayLevel(), level);
         EXPECT_EQ(Profile().InGameCurrency(), coins);
         EXPECT_EQ(Profile().Boosters(), (std::vector<BoosterData>{{amounts[0]}, {amounts[1]}}));
@@ -143,7 +144,8 @@ TEST_F(GameOnlineDataTest, NoWriteLowersALevelThatAnotherDeviceHasStored) {
         const char* path;
         int coins;
         bool leaves;
-    } cases[] = {{"a level alone", 0, false}, {"a level with coins", 5, false}, {"the flush on leaving", 5, true}};
+    } cases[] = {
+        {"a level alone", 0, false}, {"a level with coins", 5, false}, {"the flush on leaving", 5, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         Restart();

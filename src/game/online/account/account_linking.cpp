@@ -105,7 +105,8 @@ Task<bool> SettleOwnProgress(OnlineCopy copy, std::string userID, Provider provi
     Master().SetDataID(copy.dataID);
     Mirror().Adopt(copy, settled, Profile(), true);
     // A record taken as it stands may still lack the account.
-    if (copy.record && (copy.record->fb != settled.fb || copy.record->gg != settled.gg)) Mirror().WriteWhole();
+    if (copy.record && (copy.record->fb != settled.fb || copy.record->gg != settled.gg))
+        Mirror().WriteWhole();
     SaveProfileAndDataID();
     Enter(State::Mirroring);
     co_return true;
@@ -232,7 +233,7 @@ Task<bool> TakeUpKeptLogIn() {
         co_return true;
     }
     const std::optional<OnlineCopy> copy = co_await OnlineCopy::Read(*linked);
-    co_return copy && co_await SettleOwnProgress(*copy, token->userId, Provider::Facebook, false);
+    co_return copy&& co_await SettleOwnProgress(*copy, token->userId, Provider::Facebook, false);
 }
 
 Task<> ResumeSteps(double timeOut) {

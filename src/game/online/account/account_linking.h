@@ -12,7 +12,8 @@
 /// has been stored. The flows belong to the run, and cover the screen with the loading view while they last.
 ///
 /// The account's side moves through the states below, one flow at a time; a flow asked for while another
-/// runs does nothing. Whichever way the device and a record meet, the rule of Settlement decides between them.
+/// runs does nothing. Whichever way the device and a record meet, the rule of Settlement decides between
+/// them.
 namespace AccountLinking {
 
 enum class Provider { Facebook, Google };

@@ -176,8 +176,8 @@ void GameOnlineData::SyncRecord(OnlineDB& database) {
     }
     _cachedUserData.clear();
     // Only an answer tells, at the next log-in, that the record holds this and nothing of another device.
-    const auto noteStored = [this, dataID = _dataID, now, progress = Settlement::ProgressOf(*_onlineData)](
-                                bool stored) {
+    const auto noteStored = [this, dataID = _dataID, now,
+                             progress = Settlement::ProgressOf(*_onlineData)](bool stored) {
         if (stored && _isFetchedData && _dataID == dataID) _userProfile->SetSynced(now, progress);
     };
     database.WriteAsync(std::move(changes), Weak(this, noteStored));

@@ -27,8 +27,8 @@ public:
     /// Starts reading the copy under the data id `userID`, to merge it. One that cannot be read changes
     /// nothing.
     void FetchOnlineData(std::string userID, UserProfile& userProfile);
-    /// Brings the profile and the copy together by the one rule, and mirrors the result. What the record is to
-    /// take from the device is written at once.
+    /// Brings the profile and the copy together by the one rule, and mirrors the result. What the record is
+    /// to take from the device is written at once.
     Settlement::Outcome Settle(const OnlineCopy& copy, UserProfile& userProfile);
     /// Gives the profile what the settled record holds, and mirrors it. Unless it `isStored` already, it is
     /// written at once.
@@ -48,7 +48,8 @@ public:
     void ResetLocalData(const UserProfile& userProfile) { _onlineData = GetNewData(userProfile); }
     /// A record of the profile's levels, coins and boosters, stamped now.
     static OnlineData GetNewData(const UserProfile& userProfile);
-    /// The copy's record, or else a new one, brought up to the profile's progress, goods, accounts and country.
+    /// The copy's record, or else a new one, brought up to the profile's progress, goods, accounts and
+    /// country.
     static OnlineData GetUpdatedData(const OnlineCopy& copy, const UserProfile& userProfile);
 
     /// Writes the changes that wait.

@@ -58,8 +58,9 @@ SyncedProgress ProgressOf(const OnlineData& record) {
 }
 
 OnlineData Settled(const OnlineCopy& copy, const UserProfile& device, Outcome outcome) {
-    OnlineData settled = outcome == Outcome::TakeRecord && copy.record ? *copy.record
-                                                                       : GameOnlineData::GetUpdatedData(copy, device);
+    OnlineData settled = outcome == Outcome::TakeRecord && copy.record
+                             ? *copy.record
+                             : GameOnlineData::GetUpdatedData(copy, device);
     settled.l = std::max(settled.l, device.CurrentLevel());
     settled.ll = std::max(settled.ll, device.CurrentLoopLevel());
     if (copy.record) {

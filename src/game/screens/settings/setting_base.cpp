@@ -33,8 +33,9 @@ void SettingBase::LogIn(Provider provider) {
     if (lockAction || !GameMaster::Instance()->Network().HasInternetConnection()) return;
     const std::string_view name = provider == Provider::Facebook ? "Facebook" : "Google";
     if (AccountLinking::IsLoggedIn(provider))
-        return ShowConfirmPopup(name, Weak(this, provider == Provider::Facebook ? &SettingBase::ConfirmSignOutFacebook
-                                                                                : &SettingBase::ConfirmSignOutGoole));
+        return ShowConfirmPopup(
+            name, Weak(this, provider == Provider::Facebook ? &SettingBase::ConfirmSignOutFacebook
+                                                            : &SettingBase::ConfirmSignOutGoole));
 
     lockAction = true;
     const Action retry = Weak(this, [this, provider] { LogIn(provider); });
