@@ -90,8 +90,8 @@ TEST_F(GameOnlineDataTest, TheDeviceAndTheRecordSettleByOneRule) {
 TEST_F(GameOnlineDataTest, ARecordThatCannotBeReadChangesNothingOnEitherSide) {
     Profile().SetCurrentLevel(30);
     const ProfileData before = Profile().Profile();
-    for (const char* record :
-         {"[1]", R"({"l":"x"})", R"({"l":-1})", R"({"ll":-1})", R"({"g":-5})", R"({"g":1e99})"}) {
+    for (const char* record : {"[1]", R"({"l":"x"})", R"({"l":-1})", R"({"ll":-1})", R"({"g":-5})",
+                               R"({"g":1e99})", R"({"b":[{"amount":3},{"amount":-1}]})"}) {
         Put("users/me", record);
         const auto stored = onlineRecords.entries;
         Fetch();

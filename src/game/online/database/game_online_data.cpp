@@ -54,7 +54,9 @@ void GameOnlineData::Adopt(const OnlineCopy& copy, const OnlineData& settled, Us
     userProfile.SetInGameCurrency(settled.g);
     userProfile.SetCurrentLevel(settled.l);
     userProfile.SetCurrentLoopLevel(settled.ll);
-    for (size_t kind = 0; kind < settled.b.size(); ++kind)
+    // Kinds that this game does not have stay in the record, and out of the profile.
+    constexpr auto KINDS = static_cast<size_t>(Cellvane::BoosterType::Count);
+    for (size_t kind = 0; kind < std::min(settled.b.size(), KINDS); ++kind)
         userProfile.GetBoosterData(static_cast<int>(kind)) = settled.b[kind];
     if (const std::string country = ToCountryCode(settled.cc); !country.empty())
         userProfile.SetCountryCode(country);

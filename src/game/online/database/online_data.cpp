@@ -50,6 +50,8 @@ OnlineData OnlineData::Parse(std::string_view json) {
     ForEachField(record, [&](const char* key, auto& field) { ReadField(in, key, field); });
     if (record.g < 0 || record.l < 0 || record.ll < 0)
         throw std::invalid_argument("a level or the balance is negative");
+    for (const BoosterData& booster : record.b)
+        if (booster.amount < 0) throw std::invalid_argument("a booster's amount is negative");
     return record;
 }
 

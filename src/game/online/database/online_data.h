@@ -10,7 +10,7 @@
 /// The player's record in the online database, stored under these field names. This game changes only a few
 /// of them, and writes the others back as it found them.
 struct OnlineData {
-    /// Throws std::exception for a text that does not fit, and for a negative level or balance.
+    /// Throws std::exception for a text that does not fit, and for a negative level, balance or booster.
     static OnlineData Parse(std::string_view json);
     std::string ToJson() const;
     /// A write of the record at `path`, or of its member `key`, that never lowers a level that another device

@@ -25,7 +25,7 @@ public:
     void ConfirmSignOutGoole() { LogOut(Provider::Google); }
     /// Asks whether to log out of the provider, and runs `confirmAction` if so.
     void ShowConfirmPopup(std::string_view providerStr, const Action& confirmAction);
-    // A refused log-in has closed the provider's own sheet, which said why, so nothing more is said.
+    // The game has no popup for a refused log-in, and says nothing of one.
     void ShowSignInFailedPopup(std::string_view /*providerStr*/, const Action& /*confirmAction*/) {}
 
     void Start() override { ShowSettings(); }
