@@ -17,13 +17,13 @@ enum class Outcome {
     TakeRecord,
     /// The record takes the device's.
     KeepDevice,
-    /// The device's levels, and of the coins and of each booster the larger amount, go to both.
+    /// The higher levels, and of the coins and of each booster the larger amount, go to both.
     Merge,
     /// Neither changes, and the flow is given up.
     ChangeNothing,
 };
 
-/// Nothing for a copy that could not be read.
+/// Unreadable for a copy that could not be read.
 Standing StandingOf(const UserProfile& device, const std::optional<OnlineCopy>& copy);
 /// Whether the record is other than this device last knew it stored: another device has written it, or a
 /// write of this one has landed without its answer. A device that never knew it knows nothing of it.
