@@ -34,6 +34,7 @@
 #include "game/monetisation/packages/packages_handler.h"
 #include "game/monetisation/purchases/iap_helper.h"
 #include "game/monetisation/purchases/purchase_tracking.h"
+#include "game/online/account/account_linking.h"
 #include "game/online/account/quendal_authen.h"
 #include "game/online/database/game_online_data.h"
 #include "game/online/network/network_check.h"
@@ -55,6 +56,13 @@ using Quendal::GameFramework::Replace;
 using Quendal::GameFramework::Trim;
 using Quendal::GameFramework::UIBehaviorBase;
 using RozovezEver::TimerHandler;
+
+namespace {
+
+/// How long a start waits to take up a log-in that the sign-in has kept.
+constexpr double RESUME_TIME_OUT = 4;
+
+}  // namespace
 
 void Boot::Awake() {
     Screen::Current().targetFrameRate = 60;
@@ -175,6 +183,7 @@ Task<> Boot::OnDoneLoadingDependencies() {
     TrackingHistoryHelper::Instance().TrackUserLogin();
     master.CheckNewUser();
     AttributionHelper::Instance().TryGetAttributionID(Weak(this, &Boot::OnAttributionIDReturn));
+    co_await AccountLinking::Resume(RESUME_TIME_OUT);
     if (!mainGame) co_return;
     mainGame->Startup();
     co_await WaitAtEndOfFrameUntil([this] { return mainGame->IsLoadedDone(); });

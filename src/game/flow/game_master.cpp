@@ -89,7 +89,9 @@ void GameMaster::StageUserProfile() {
 
 UserProfile& GameMaster::ResetUserProfile() {
     LandCoins();
-    _userProfile.SetProfile({});
+    // The first open is the install's, whichever progress it plays.
+    _userProfile.SetProfile(
+        {.timeStampInSeconds_firstTimeOpen = _userProfile.TimeStampInSeconds_firstTimeOpen()});
     return _userProfile;
 }
 

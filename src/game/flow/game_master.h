@@ -46,7 +46,7 @@ public:
     bool SaveUserProfile();
     /// Adds the record to what the save store's next commit writes, whether it is dirty or not.
     void StageUserProfile();
-    /// Puts a default record in the holder, without marking it dirty.
+    /// Puts a default record in the holder, without marking it dirty. It keeps the install's first open.
     UserProfile& ResetUserProfile();
     void TrackFirstOpen();
     /// Gives a new player their coins and boosters, as soon as the booster table has loaded.

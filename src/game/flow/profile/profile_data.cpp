@@ -20,6 +20,7 @@ void ForEachLastingField(Profile& profile, Visitor visit) {
     visit("todayTime", profile.todayTime);
     visit("changedName", profile.changedName);
     visit("syncTime", profile.syncTime);
+    visit("syncedProgress", profile.syncedProgress);
     visit("currentLevel", profile.currentLevel);
     visit("loopLevel", profile.loopLevel);
     visit("ingameCurrency", profile.ingameCurrency);
@@ -72,6 +73,20 @@ void from_json(const json& in, BoosterData& booster) {
     ReadOrKeep(in, "amount", booster.amount);
     ReadOrKeep(in, "IsInfinityBooster", booster.IsInfinityBooster);
     booster.amount = std::max(booster.amount, 0);
+}
+
+void to_json(json& out, const SyncedProgress& progress) {
+    out = {{"currentLevel", progress.currentLevel},
+           {"loopLevel", progress.loopLevel},
+           {"ingameCurrency", progress.ingameCurrency},
+           {"boosterDatas", progress.boosterDatas}};
+}
+
+void from_json(const json& in, SyncedProgress& progress) {
+    ReadField(in, "currentLevel", progress.currentLevel);
+    ReadField(in, "loopLevel", progress.loopLevel);
+    ReadField(in, "ingameCurrency", progress.ingameCurrency);
+    ReadField(in, "boosterDatas", progress.boosterDatas);
 }
 
 void to_json(json& out, const ProfileData& profile) {

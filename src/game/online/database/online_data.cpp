@@ -50,6 +50,8 @@ OnlineData OnlineData::Parse(std::string_view json) {
     ForEachField(record, [&](const char* key, auto& field) { ReadField(in, key, field); });
     if (record.g < 0 || record.l < 0 || record.ll < 0)
         throw std::invalid_argument("a level or the balance is negative");
+    for (const BoosterData& booster : record.b)
+        if (booster.amount < 0) throw std::invalid_argument("a booster's amount is negative");
     return record;
 }
 
@@ -59,4 +61,11 @@ std::string OnlineData::ToJson() const {
         members.push_back(fmt::format("\"{}\":{}", key, DumpJson(field)));
     });
     return fmt::format("{{{}}}", fmt::join(members, ","));
+}
+
+Database::Change OnlineData::Write(const DatabasePath& path, std::string json, std::string_view key) {
+    Database::Change change{key.empty() ? path : path.Child(key), std::move(json)};
+    if (key.empty()) change.keepHigher = {"l", "ll"};
+    if (key == "l" || key == "ll") change.keepHigher = {""};
+    return change;
 }
