@@ -148,6 +148,8 @@ TEST_F(GameOnlineDataTest, NoWriteLowersALevelThatAnotherDeviceHasStored) {
         {"a level alone", 0, false}, {"a level with coins", 5, false}, {"the flush on leaving", 5, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
+        // Each case is a new install, which holds nothing of the last.
+        store.entries.clear();
         Restart();
         MakeManagers();
         onlineRecords.entries.clear();
