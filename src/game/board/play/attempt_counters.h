@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "engine/storage/preferences.h"
@@ -12,7 +15,11 @@ struct Counter {
     void Set(int value) const {
         isTally ? Preferences::SetTally(key, value) : Preferences::SetInt(key, value);
     }
-    void Add(int amount) const { Set(Get() + amount); }
+    /// Stops at the ends of an int, which a stored count may already be near.
+    void Add(int amount) const {
+        Set(static_cast<int>(std::clamp<int64_t>(int64_t{Get()} + amount, std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max())));
+    }
 
     std::string_view key;
     /// Counts by the second, and so waits for a commit.
