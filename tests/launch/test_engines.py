@@ -1,10 +1,7 @@
 """The browser game in the engines of phones' browsers: Chromium, WebKit and Firefox's, all under Xvfb."""
 
-import functools
-import http.server
 import json
 import re
-import threading
 import time
 import unittest
 
@@ -12,7 +9,7 @@ import chromium
 from firefox import Firefox
 from support import PLAYER_IN_A_LEVEL, cell_at, drive, game_time, reference_picture, wait_for, wait_for_picture
 import test_browser
-from test_browser import RECORD, SAVE, SITE, QuietHandler
+from test_browser import RECORD, SAVE, QuietHandler, serve
 from webkit import WebKit
 
 
@@ -77,11 +74,7 @@ class EngineTest:
     name = None
 
     def setUp(self):
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(SiteHandler, directory=SITE))
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
-        self.address = f"http://127.0.0.1:{server.server_port}/"
+        self.address = serve(self, SiteHandler)
         self.started = time.monotonic()
         self.page = self.Engine()
         self.addCleanup(self.page.close)
