@@ -73,8 +73,12 @@ class Firefox:
 
     def _end(self):
         self._loop.close()
-        with self._process:
-            self._process.terminate()
+        self._process.terminate()
+        try:
+            self._process.wait(60)
+        except subprocess.TimeoutExpired:
+            self._process.kill()
+            self._process.wait()
         shutil.rmtree(self._profile, ignore_errors=True)
 
     @staticmethod
@@ -94,9 +98,10 @@ class Firefox:
 
     def open(self, url, stored):
         """Opens the page with these items already in its localStorage, as a returning player's browser has."""
-        items = json.dumps(stored)
         # It also runs in the tab's first empty document, which has no storage.
-        store = f"() => {{ if (location.href === {json.dumps(url)} && !localStorage.length) Object.assign(localStorage, {items}); }}"
+        store = f"""() => {{
+            if (location.href === {json.dumps(url)} && !localStorage.length) Object.assign(localStorage, {json.dumps(stored)});
+        }}"""
         self.call("script.addPreloadScript", functionDeclaration=store, contexts=[self._context])
         self.call("browsingContext.navigate", context=self._context, url=url, wait="complete")
 
@@ -143,4 +148,5 @@ class Firefox:
         return [entry["text"] for entry in self._entries() if entry["type"] == "console"]
 
     def requests(self):
-        return [event["params"]["request"]["url"] for event in self.events if event.get("method") == "network.beforeRequestSent"]
+        sent = [event["params"] for event in self.events if event.get("method") == "network.beforeRequestSent"]
+        return [each["request"]["url"] for each in sent]

@@ -11,6 +11,7 @@ from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.proxy import Proxy
+from selenium.webdriver.remote.remote_connection import RemoteConnection
 from selenium.webdriver.webkitgtk.options import Options
 
 from support import SIZE, wait_for
@@ -23,9 +24,12 @@ class WebKit:
     """A page in one window. Positions are in the device's pixels, as the driver's are."""
 
     def __init__(self):
+        # Each call waits at most this long, also for a driver that hangs.
+        RemoteConnection.set_timeout(180)
         options = Options()
         # Whatever is not for this machine goes to a port where nothing listens.
-        options.proxy = Proxy({"proxyType": "manual", "httpProxy": "127.0.0.1:9", "sslProxy": "127.0.0.1:9", "noProxy": ["127.0.0.1"]})
+        nowhere = "127.0.0.1:9"
+        options.proxy = Proxy({"proxyType": "manual", "httpProxy": nowhere, "sslProxy": nowhere, "noProxy": ["127.0.0.1"]})
         with warnings.catch_warnings():
             # Debian's Selenium warns of the way it starts this driver itself.
             warnings.simplefilter("ignore", DeprecationWarning)
