@@ -49,6 +49,7 @@ void HeadlessHost::BeginRun() {
     if (recordsLog) runtime->Provide<LogSink>(log);
     if (_lineLog) runtime->Provide<LineLog>(*_lineLog);
     ProvideLocalServices();
+    if (provideServices) provideServices(*runtime);
 }
 
 void HeadlessHost::ConfigureScreen() const {

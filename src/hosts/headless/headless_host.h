@@ -51,6 +51,8 @@ public:
 
     /// For what watches every frame, of all runs.
     std::function<void()> afterFrame;
+    /// Called as each run begins, after the local services, to put others in their place.
+    std::function<void(Runtime&)> provideServices;
 
     VirtualClock clock;
     MemoryStore store;

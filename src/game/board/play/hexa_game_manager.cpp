@@ -120,7 +120,10 @@ void HexaGameManager::LoseGame() {
 
 void HexaGameManager::EndGameProgresses() {
     _starting.Cancel();
-    if (BoardHud* hud = UIController()) hud->ClosePanelsAnim();
+    if (BoardHud* hud = UIController()) {
+        hud->ClosePanelsAnim();
+        hud->DropWaitingPopups();
+    }
     tileMoveController->boosters->Disarm();
     tileMoveController->rotation->RotateFieldToAngle(0);
     DeleteSavedProgresses();
