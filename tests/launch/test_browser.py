@@ -38,6 +38,15 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def serve(test, handler=QuietHandler):
+    """Serves the site on a port of its own for the length of the test, and gives its address."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(handler, directory=SITE))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    test.addCleanup(server.server_close)
+    test.addCleanup(server.shutdown)
+    return f"http://127.0.0.1:{server.server_port}/"
+
+
 class GameTab(Tab):
     def message(self):
         """The id of what the page shows over the game, if anything."""
@@ -84,11 +93,7 @@ class BrowserTest(unittest.TestCase):
     expected_errors = "Clear Path By|needs waiting"
 
     def setUp(self):
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=SITE))
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
-        self.address = f"http://127.0.0.1:{server.server_port}/"
+        self.address = serve(self)
         self.browser = Chromium()
         self.addCleanup(self.browser.close)
 
