@@ -11,7 +11,7 @@ import tempfile
 
 from PIL import Image
 
-from support import SIZE
+from support import SIZE, game_time
 
 DENSITY = 1.5
 FLAGS = """--headless --remote-debugging-pipe --use-angle=swiftshader --enable-unsafe-swiftshader --no-first-run
@@ -104,18 +104,7 @@ class Tab:
         return answer["result"].get("value")
 
     def play_for(self, seconds):
-        """Waits for game time, which falls behind when the machine is slow to draw."""
-        self.evaluate(
-            """(async () => {
-                const frame = () => new Promise(requestAnimationFrame);
-                for (let left = %f, last = await frame(); left > 0; ) {
-                    const now = await frame();
-                    left -= Math.min((now - last) / 1000, 0.1);
-                    last = now;
-                }
-            })()"""
-            % seconds
-        )
+        self.evaluate(game_time(seconds))
 
     def touch(self, phase, *positions):
         points = [{"id": finger, "x": x / DENSITY, "y": y / DENSITY} for finger, (x, y) in enumerate(positions)]

@@ -60,6 +60,18 @@ def share_that_differs(one, other):
     return sum(largest.histogram()[40:]) / (one.width * one.height)
 
 
+def game_time(seconds):
+    """A promise that waits for game time, which falls behind when the machine is slow to draw."""
+    return """(async () => {
+        const frame = () => new Promise(requestAnimationFrame);
+        for (let left = %f, last = await frame(); left > 0; ) {
+            const now = await frame();
+            left -= Math.min((now - last) / 1000, 0.1);
+            last = now;
+        }
+    })()""" % seconds
+
+
 def wait_for(condition, what, seconds=120):
     deadline = time.monotonic() + seconds
     while not (value := condition()):

@@ -47,6 +47,21 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         return super().send_head()
 
 
+def start_server(test, directory, handler=QuietHandler, port=0):
+    """Serves the folder for the length of the test, and notes what is asked of it in `asked`."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=directory))
+    server.asked = []
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    test.addCleanup(server.server_close)
+    test.addCleanup(server.shutdown)
+    return server
+
+
+def serve(test, handler=QuietHandler):
+    """Serves the site on a port of its own for the length of the test, and gives its address."""
+    return f"http://127.0.0.1:{start_server(test, SITE, handler).server_port}/"
+
+
 class GameTab(Tab):
     def message(self):
         """The id of what the page shows over the game, if anything."""
@@ -102,13 +117,8 @@ class BrowserTest(unittest.TestCase):
         self.addCleanup(self.browser.close)
 
     def serve(self, port=0):
-        """Serves the copy of the site, which a test may damage, and notes what is asked of it."""
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(QuietHandler, directory=self.site))
-        server.asked = []
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        self.addCleanup(server.server_close)
-        self.addCleanup(server.shutdown)
-        return server
+        """Serves the copy of the site, which a test may damage."""
+        return start_server(self, self.site, port=port)
 
     def build_file(self, name):
         """The file of the build that the page asks for by that name, with its address."""

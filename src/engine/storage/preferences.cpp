@@ -1,11 +1,15 @@
 #include "engine/storage/preferences.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <variant>
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/storage/pending_writes.h"
+#include "engine/storage/lasting_state.h"
 #include "engine/storage/save_store.h"
 
 namespace {
@@ -15,12 +19,25 @@ constexpr std::string_view RECORD_KEY = "preferences";
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
+float FiniteFloat(double number) {
+    if (!(std::abs(number) <= std::numeric_limits<float>::max()))
+        throw std::out_of_range("a number does not fit a float");
+    return static_cast<float>(number);
+}
+
+/// Value by value: one that does not fit its type is dropped, so that its key gives the fallback, and all
+/// others are kept.
 Values ReadValues(const nlohmann::json& record) {
     Values values;
     for (const auto& [key, value] : record.get_ref<const nlohmann::json::object_t&>()) {
-        if (value.is_number_integer()) values[key] = JsonToInt(value);
-        if (value.is_number_float()) values[key] = value.get<float>();
-        if (value.is_string()) values[key] = value.get<std::string>();
+        try {
+            if (value.is_number_integer()) values[key] = JsonToInt(value);
+            if (value.is_number_float()) values[key] = FiniteFloat(value.get<double>());
+            if (value.is_string()) values[key] = value.get<std::string>();
+        } catch (const std::exception& error) {
+            Log::Error("[Storage] The preference {} cannot be read and takes its default: {}", key,
+                       error.what());
+        }
     }
     return values;
 }
@@ -31,8 +48,9 @@ struct Table {
         SaveStore::Load(RECORD_KEY, [this](const nlohmann::json& record) { values = ReadValues(record); });
     }
 
-    void Stage() {
-        if (!std::exchange(changed, false)) return;
+    void Stage(bool writes) {
+        if (!changed && !(writes && tallied)) return;
+        changed = tallied = false;
         auto record = nlohmann::json::object();
         for (const auto& entry : values) {
             std::visit([&](const auto& value) { record[entry.first] = value; }, entry.second);
@@ -42,7 +60,9 @@ struct Table {
 
     Values values;
     bool changed = false;
-    Subscription collect = PerRun<PendingWrites>().onCollect.Subscribe([this] { Stage(); });
+    /// Changed by a tally, which waits for a commit.
+    bool tallied = false;
+    Subscription collect = LastingState::Hold([this](bool writes) { Stage(writes); });
 };
 
 template <class T>
@@ -53,7 +73,7 @@ T Get(std::string_view key, T fallback) {
     return value ? *value : fallback;
 }
 
-void Set(std::string_view key, Value value) {
+void Set(std::string_view key, Value value, bool tally = false) {
     auto& table = PerRun<Table>();
     if (const auto entry = table.values.find(key); entry == table.values.end()) {
         table.values.emplace(key, std::move(value));
@@ -62,7 +82,7 @@ void Set(std::string_view key, Value value) {
     } else {
         return;
     }
-    table.changed = true;
+    (tally ? table.tallied : table.changed) = true;
 }
 
 }  // namespace
@@ -85,6 +105,10 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::SetInt(std::string_view key, int value) {
     Set(key, value);
+}
+
+void Preferences::SetTally(std::string_view key, int value) {
+    Set(key, value, true);
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {

@@ -1,5 +1,6 @@
 #include "game/flow/boot.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/activity.h"
@@ -15,9 +16,7 @@
 #include "game/analytics/attribution/attribution_helper.h"
 #include "game/analytics/history/tracking_history_helper.h"
 #include "game/board/boosters/boosters_config.h"
-#include "game/board/cells/hexa_base_tile.h"
-#include "game/board/chain/merge_chain.h"
-#include "game/board/stacks/hexa_tile.h"
+#include "game/board/chain/board_timings.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
@@ -35,6 +34,7 @@
 #include "game/monetisation/packages/packages_handler.h"
 #include "game/monetisation/purchases/iap_helper.h"
 #include "game/monetisation/purchases/purchase_tracking.h"
+#include "game/online/account/account_linking.h"
 #include "game/online/account/quendal_authen.h"
 #include "game/online/database/game_online_data.h"
 #include "game/online/network/network_check.h"
@@ -56,6 +56,13 @@ using Quendal::GameFramework::Replace;
 using Quendal::GameFramework::Trim;
 using Quendal::GameFramework::UIBehaviorBase;
 using RozovezEver::TimerHandler;
+
+namespace {
+
+/// How long a start waits to take up a log-in that the sign-in has kept.
+constexpr double RESUME_TIME_OUT = 4;
+
+}  // namespace
 
 void Boot::Awake() {
     Screen::Current().targetFrameRate = 60;
@@ -176,6 +183,7 @@ Task<> Boot::OnDoneLoadingDependencies() {
     TrackingHistoryHelper::Instance().TrackUserLogin();
     master.CheckNewUser();
     AttributionHelper::Instance().TryGetAttributionID(Weak(this, &Boot::OnAttributionIDReturn));
+    co_await AccountLinking::Resume(RESUME_TIME_OUT);
     if (!mainGame) co_return;
     mainGame->Startup();
     co_await WaitAtEndOfFrameUntil([this] { return mainGame->IsLoadedDone(); });
@@ -197,9 +205,7 @@ void Boot::InitRemoteConfig() {
     master.Ads().SetAOAShowDay(remote.GetIntValueRemoteConfig("AOAShowDay", 0));
     master.Ads().SetADSCooldown(remote.GetFloatValueRemoteConfig("ADSCooldown", 0));
     RozovezEver::AdInteligentHelper::Instance().Init();
-    MergeChain::DelayUntilCheck() = remote.GetFloatValueRemoteConfig("DelayUntilMatch", 0.07f);
-    HexaBaseTile::TileChainDelay() = remote.GetFloatValueRemoteConfig("TileChainDelay", 0);
-    HexaTile::TileMoveDelay() = remote.GetFloatValueRemoteConfig("TileMoveDelay", 0.5f);
+    SetBoardTimings([&](std::string_view key) { return remote.GetStringValueRemoteConfig(key, ""); });
 }
 
 void Boot::InitPackageHandlerConfig() {

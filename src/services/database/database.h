@@ -17,6 +17,9 @@ public:
         DatabasePath path;
         /// Replaces all that is at and below the path; "null" removes it.
         std::string json;
+        /// Members of the value, or "" for the value itself, whose whole number is left as stored where that
+        /// is higher than the one written. A server with transactions runs the change as one.
+        std::vector<std::string> keepHigher = {};
     };
 
     struct Child {

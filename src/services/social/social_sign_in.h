@@ -12,7 +12,8 @@ struct AccessToken {
     std::string userId;
 };
 
-/// The client of a social network. Its callbacks come on a later frame, and perhaps never.
+/// The client of a social network. Its callbacks come on a later frame, and perhaps never. A log-in is kept
+/// across starts, as a client keeps its token, until the player logs out or the token proves invalid.
 class SocialSignIn {
 public:
     virtual ~SocialSignIn() = default;

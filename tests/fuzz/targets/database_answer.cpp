@@ -1,45 +1,108 @@
-// Whatever the database holds, the player can sign in and see the boards. The input is an object of what is
-// to be found under "record", "entry" (the player's own) and "rival".
+// Whatever the local database's files hold, the player can sign in, see the boards and play. The input is an
+// array of the store's entries, each [key, text], or [key, text, piece, times] for the key followed by the
+// piece that many times, so that an input of a few bytes can hold a path of any depth.
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "engine/core/json.h"
 #include "fuzz/support/fuzz_target.h"
 #include "fuzz/support/tour.h"
-#include "game/flow/game_master.h"
 #include "game/online/database/game_online_data.h"
 #include "game/online/database/online_paths.h"
 #include "levels/play/way_in.h"
 #include "services/local/online/json_tree.h"
 
+using nlohmann::json;
+
 namespace {
 
-constexpr const char* PLAYER = "player";
+constexpr const char* ACCOUNT = "Ann";
+/// Keys are read whole, so this bounds the memory that one input takes.
+constexpr size_t LONGEST_KEY = size_t{1} << 20;
+
+/// From home, through the settings, as the player would, as far as the way is there.
+void SignIn(Harness& game) {
+    for (const char* control : {"Settings", "SaveProgress", "Facebook"}) {
+        if (!game.State().HasControl(control)) return;
+        game.Tap(control);
+        game.Settle();
+    }
+    if (game.State().overlay != "signin") return;
+    game.Type(ACCOUNT);
+    game.Tap("Confirm");
+    game.Wait(1000);
+    ClearTheWay(game);
+}
+
+/// The entries that a player who has signed in leaves behind, beside a rival's.
+MapStore::Map SignedInStore() {
+    Harness game;
+    JsonTree(game.onlineRecords)
+        .Write({{OnlinePaths::Board(OnlinePaths::GLOBAL_BOARD).Child("rival"),
+                 HighscoreEntryInfo{77, "<color=#f00>Bob</color>", 12}.ToJson()}});
+    StartTour(game);
+    ClearTheWay(game);
+    SignIn(game);
+    VisitPages(game);
+    game.Quit();
+    return game.onlineRecords.entries;
+}
+
+/// The node of the player's record, or of an entry of a board, that holds the leaf of that key.
+std::optional<std::string> RecordOf(const std::string& key) {
+    // tree/users/ID and tree/leaderboards/BOARD/ID
+    for (const auto& [kind, depth] :
+         {std::pair<std::string_view, int>("tree/users/", 1), {"tree/leaderboards/", 2}}) {
+        if (!key.starts_with(kind)) continue;
+        size_t end = kind.size();
+        for (int level = 0; level < depth && end != std::string::npos; ++level) end = key.find('/', end + 1);
+        return key.substr(0, end);
+    }
+    return std::nullopt;
+}
+
+std::string TextOf(const json& value) {
+    return value.is_string() ? value.get<std::string>() : DumpJson(value);
+}
+
+void Store(const json& entry, MapStore::Map& entries) {
+    if (!entry.is_array() || entry.size() < 2 || !entry[0].is_string()) return;
+    std::string key = entry[0].get<std::string>();
+    if (entry.size() >= 4 && entry[2].is_string() && entry[3].is_number_unsigned()) {
+        const std::string piece = entry[2].get<std::string>();
+        const size_t room =
+            piece.empty() ? 0 : (LONGEST_KEY - std::min(key.size(), LONGEST_KEY)) / piece.size();
+        for (size_t times = std::min<size_t>(entry[3].get<size_t>(), room); times > 0; --times) key += piece;
+    }
+    entries[key] = TextOf(entry[1]);
+}
 
 }  // namespace
 
 std::vector<std::string> Seeds() {
-    const OnlineData record{.g = 500, .l = 40, .b = {{3}, {2}, {1}}, .cc = "GB"};
-    return {DumpJson({{"record", ParseJson(record.ToJson())},
-                      {"entry", ParseJson(HighscoreEntryInfo{41, "Ann", 3}.ToJson())},
-                      {"rival", ParseJson(HighscoreEntryInfo{77, "<color=#f00>Bob</color>", 12}.ToJson())}})};
+    json entries = json::array();
+    std::set<std::string> records;
+    for (const auto& [key, text] : SignedInStore()) {
+        entries.push_back({key, text});
+        if (const auto record = RecordOf(key)) records.insert(*record);
+    }
+    json deep = entries;
+    for (const std::string& record : records) deep.push_back({record + "/deep", "1", "/x", 40});
+    return {DumpJson(entries), DumpJson(deep)};
 }
 
 void Fuzz(std::string_view input) {
-    auto answers = AsObject(input);
-    if (!answers) return;
+    const json entries = json::parse(input, nullptr, false);
+    if (!entries.is_array()) return;
     Harness game;
-    const DatabasePath board = OnlinePaths::Board(OnlinePaths::GLOBAL_BOARD);
-    try {
-        JsonTree(game.onlineRecords)
-            .Write({{OnlinePaths::User(PLAYER), DumpJson((*answers)["record"])},
-                    {board.Child(PLAYER), DumpJson((*answers)["entry"])},
-                    {board.Child("rival"), DumpJson((*answers)["rival"])}});
-    } catch (const std::exception&) {
-        return;  // The database would not hold it.
-    }
+    for (const json& entry : entries) Store(entry, game.onlineRecords.entries);
     StartTour(game);
     ClearTheWay(game);
-    GameOnlineData::Instance()->ResetFetchingData();
-    GameOnlineData::Instance()->FetchOnlineData(PLAYER, GameMaster::Instance()->GetUserProfile());
-    game.Wait(1000);
+    SignIn(game);
     VisitPages(game);
     Require(game.State().coins >= 0 && game.State().level >= 1, "no count is below its least");
     PlayALittle(game);

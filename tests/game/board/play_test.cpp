@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/core/json.h"
 #include "game/board/level/hexa_map_loader.h"
 #include "game/board/play/attempt_counters.h"
@@ -138,6 +141,28 @@ TEST_F(PlayTest, ASaveDuringAClearHoldsWhatItsLandingBrings) {
     for (; !IsAtRest(); Frames()) saves.push_back(SaveNow());
     EXPECT_EQ(Board().score, (Counts{30, 1, 0}));
     EXPECT_THAT(saves, testing::Each(SaveNow()));
+}
+
+TEST_F(PlayTest, NothingIsUnderWayOnceTheBoardHasGone) {
+    const std::pair<const char*, std::function<void()>> beginnings[] = {
+        {"a clear beside a lock, and its flights",
+         [this] {
+             Put(TEN, {0, 0});
+         }},
+        {"a hammer blow on a lock",
+         [this] {
+             Hammer({1, 0});
+         }},
+    };
+    for (const auto& [what, begin] : beginnings) {
+        Play({{{0, 0}}, {{1, 0}, "", WOOD, 3}});
+        begin();
+        for (int frame = 0; frame < 120 && !HexaMapLoader::IsAnythingUnderWay(); ++frame) Frames();
+        ASSERT_TRUE(HexaMapLoader::IsAnythingUnderWay()) << what;
+        Manager().GoHome(true);
+        EXPECT_FALSE(HexaMapLoader::IsAnythingUnderWay()) << what;
+        EXPECT_EQ(Profile().CurrentLevelProgress().value().mapData[1].C, 2) << what;
+    }
 }
 
 TEST_F(PlayTest, ABoardLeftWithItsLastTilesInFlightIsWonOnReturn) {

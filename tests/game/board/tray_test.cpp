@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "game/board/play/attempt_counters.h"
@@ -39,6 +40,15 @@ TEST_F(TrayTest, ANewTrioComesOnlyWhenAllThreeAreGone) {
     EXPECT_THAT(Board().tray, testing::Each(testing::Ne("")));
     EXPECT_EQ(Profile().ListSavedRandomStacks(), Board().tray);
     EXPECT_EQ(AttemptCounters::SpawnCount.Get(), 6);
+}
+
+TEST_F(TrayTest, AStoredCountNearItsTopStaysThere) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    Play(Hexagon());
+    AttemptCounters::SpawnCount.Set(MOST - 1);
+    for (int slot = 0; slot < 3; ++slot) Drop(slot, {2 * slot - 2, 0});
+    EXPECT_THAT(Board().tray, testing::Each(testing::Ne("")));
+    EXPECT_EQ(AttemptCounters::SpawnCount.Get(), MOST);
 }
 
 TEST_F(TrayTest, StacksGrowRicherWithProgressAndTallerAfterLosses) {

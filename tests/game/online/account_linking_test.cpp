@@ -154,18 +154,61 @@ TEST_F(AccountLinkingTest, AnAccountIsLeftOnlyOnceItsProgressIsStored) {
     });
 }
 
-TEST_F(AccountLinkingTest, LoggingInAgainSavesWhatWasPlayedSinceButNeverOverFurtherProgress) {
+TEST_F(AccountLinkingTest, LoggingInAgainSavesWhatWasPlayedSinceOrTakesFurtherProgress) {
     NewInstall(12, 340);
     LogIn("Ann");
     for (const int elsewhere : {12, 40}) {
         Relaunch();
+        Use<SocialSignIn>().LogOut();
         Put("users/install/l", std::to_string(elsewhere - 1));
         Profile().SetCurrentLevel(19);
         EXPECT_FALSE(LogIn("Ann"));
+        EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
+        Profile().AddCoins(1);
         runtime->Pause();
-        EXPECT_EQ(Master().DisplayLevel(), 20);
+        EXPECT_EQ(Master().DisplayLevel(), std::max(elsewhere, 20));
         EXPECT_EQ(At("users/install/l"), std::max(elsewhere, 20) - 1);
+        EXPECT_EQ(At("users/install/g"), Profile().InGameCurrency()) << "what is played goes on reaching it";
     }
+}
+
+TEST_F(AccountLinkingTest, AKeptLogInIsTakenUpAtAStartOnlyWhereItsLinkLeads) {
+    using AccountLinking::State;
+    const auto start = [this] {
+        Relaunch();
+        Use<SocialSignIn>().Initialize(nullptr);
+        Spawn(AccountLinking::Resume(4));
+        Wait(5000);
+    };
+    const auto loggedIn = [] { return AccountLinking::IsLoggedIn(AccountLinking::Provider::Facebook); };
+
+    NewInstall(12, 340);
+    LogIn("Ann");
+    Put("users/install/g", "900");
+    Put("users/install/sync", R"("1")");
+    start();
+    EXPECT_EQ(AccountLinking::CurrentState(), State::Mirroring);
+    EXPECT_EQ(Profile().InGameCurrency(), 900) << "written elsewhere";
+
+    Put("linkers/" + Profile().FacebookId(), R"("elsewhere")");
+    start();
+    EXPECT_EQ(AccountLinking::CurrentState(), State::NotLinked);
+    EXPECT_FALSE(loggedIn());
+
+    // Killed while the link was being read: the sign-in kept its log-in, which nothing had linked.
+    NewInstall(12, 340);
+    Use<SocialSignIn>().Initialize(nullptr);
+    switches.SetMode(ServiceId::Database, ServiceMode::Hang);
+    AccountLinking::LogIn(
+        AccountLinking::Provider::Facebook, [] {}, [](bool) {});
+    Frames(3);
+    TestOverlay::Current().Choose(TestOverlay::Choice::Confirm, "Bob");
+    Frames(3);
+    ASSERT_TRUE(loggedIn());
+    start();
+    EXPECT_FALSE(loggedIn());
+    EXPECT_EQ(Master().DataID(), "");
+    EXPECT_EQ(Profile().InGameCurrency(), 340);
 }
 
 TEST_F(AccountLinkingTest, ALogInThatGetsNoAnswerIsGivenUpAndCanBeTriedAgain) {

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "game/online/database/settlement.h"
 #include "game/online/online_test.h"
 #include "hosts/native/curl_http.h"
 #include "support/one_shot_server.h"
@@ -21,36 +22,76 @@ protected:
     }
 };
 
-TEST_F(GameOnlineDataTest, TheRecordWinsUnlessTheProfileSyncedLaterAndHasMore) {
+TEST_F(GameOnlineDataTest, TheDeviceAndTheRecordSettleByOneRule) {
+    // The record is at level 16 with 70 coins and 2 and 1 boosters, and was written at "50". The device holds
+    // 100 coins and 5 and 0 boosters; it last knew the record stored at `syncTime`, when it held what it
+    // holds now unless `hasChanged`.
+    constexpr const char* RECORD = R"({"l":15,"g":70,"pg":8,"b":[{"amount":2},{"amount":1}],"sync":"50"})";
+    enum Outcome { TAKE, KEEP, MERGE, NOTHING };
     const struct {
+        const char* standing;
+        const char* record;
+        int level;
         const char* syncTime;
-        int level, coins, hammers;
-        bool localWins;
-    } cases[] = {{"", 90, 9000, 9, false}, {"49", 90, 9000, 9, false}, {"100", 20, 70, 2, false},
-                 {"100", 21, 0, 0, true},  {"100", 1, 71, 0, true},    {"50", 1, 0, 3, true}};
+        bool hasChanged;
+        Outcome outcome;
+    } cases[] = {
+        {"behind, written elsewhere since", RECORD, 14, "49", false, TAKE},
+        {"behind, written elsewhere and here since", RECORD, 14, "49", true, MERGE},
+        {"behind, never synced", RECORD, 14, "", true, MERGE},
+        {"behind, as last known here", RECORD, 14, "50", true, KEEP},
+        {"equal, written elsewhere since", RECORD, 15, "49", false, TAKE},
+        {"equal, written elsewhere and here since", RECORD, 15, "49", true, MERGE},
+        {"equal, as last known here", RECORD, 15, "50", false, KEEP},
+        {"ahead, written elsewhere since", RECORD, 16, "49", true, MERGE},
+        {"ahead, as last known here", RECORD, 16, "50", true, KEEP},
+        {"missing", nullptr, 16, "50", true, KEEP},
+        {"unreadable", R"({"l":"x"})", 16, "50", true, NOTHING},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.standing);
         Restart();
         MakeManagers();
-        Put("users/me", R"({"l":15,"ll":5,"g":70,"pg":8,"b":[{"amount":2}],"sync":"50"})");
+        onlineRecords.entries.clear();
+        if (c.record) Put("users/me", c.record);
+        const std::vector<BoosterData> boosters{{5}, {0}};
         Profile().SetProfile({.syncTime = c.syncTime,
+                              .syncedProgress = {c.level, 0, c.hasChanged ? 90 : 100, boosters},
                               .currentLevel = c.level,
-                              .ingameCurrency = c.coins,
-                              .boosterDatas = {{c.hammers}}});
+                              .ingameCurrency = 100,
+                              .boosterDatas = boosters});
         Fetch();
-        SCOPED_TRACE(&c - cases);
-        EXPECT_EQ(Master().DisplayLevel(), c.localWins ? c.level + 1 : 21);
-        EXPECT_EQ(Profile().InGameCurrency(), c.localWins ? c.coins : 70);
-        EXPECT_EQ(Profile().Boosters()[0].amount, c.hammers);
-        EXPECT_EQ(At("users/me/g"), Profile().InGameCurrency());
-        EXPECT_EQ(At("users/me/pg"), c.localWins ? 0 : 8);
+        ASSERT_EQ(Mirror().IsFetchedData(), c.outcome != NOTHING);
+        if (c.outcome == NOTHING) {
+            EXPECT_EQ(At("users/me/l"), "x");
+            EXPECT_EQ(Profile().InGameCurrency(), 100);
+            continue;
+        }
+        const int level = std::max(c.level, c.record ? 15 : 0) + 1;
+        const int coins = c.outcome == TAKE ? 70 : 100;
+        const std::vector<int> amounts = c.outcome == TAKE    ? std::vector{2, 1}
+                                         : c.outcome == MERGE ? std::vector{5, 1}
+                                                              : std::vector{5, 0};
+        EXPECT_EQ(Master().DisplayLevel(), level);
+        EXPECT_EQ(Profile().InGameCurrency(), coins);
+        EXPECT_EQ(Profile().Boosters(), (std::vector<BoosterData>{{amounts[0]}, {amounts[1]}}));
+
+        const nlohmann::json stored = At("users/me");
+        EXPECT_EQ(stored["l"], level - 1);
+        EXPECT_EQ(stored["g"], coins);
+        EXPECT_EQ(stored["b"][0]["amount"], amounts[0]);
+        EXPECT_EQ(stored["b"][1]["amount"], amounts[1]);
+        EXPECT_EQ(stored["pg"], c.record ? 8 : 0) << "the rest of the record stays";
+        EXPECT_EQ(stored["sync"], Profile().SyncTime()) << "the next log-in must know the record as stored";
+        EXPECT_FALSE(Settlement::HasChanged(Profile()));
     }
 }
 
 TEST_F(GameOnlineDataTest, ARecordThatCannotBeReadChangesNothingOnEitherSide) {
     Profile().SetCurrentLevel(30);
     const ProfileData before = Profile().Profile();
-    for (const char* record :
-         {"[1]", R"({"l":"x"})", R"({"l":-1})", R"({"ll":-1})", R"({"g":-5})", R"({"g":1e99})"}) {
+    for (const char* record : {"[1]", R"({"l":"x"})", R"({"l":-1})", R"({"ll":-1})", R"({"g":-5})",
+                               R"({"g":1e99})", R"({"b":[{"amount":3},{"amount":-1}]})"}) {
         Put("users/me", record);
         const auto stored = onlineRecords.entries;
         Fetch();
@@ -96,6 +137,36 @@ TEST_F(GameOnlineDataTest, LeavingWritesTheLevelsWonToTheRecordAndBothBoards) {
     EXPECT_EQ(At("users/me/pg"), 8);
     EXPECT_EQ(At("leaderboards/global/me/s"), 102);
     EXPECT_EQ(At("leaderboards/FR/me/s"), 102);
+}
+
+TEST_F(GameOnlineDataTest, NoWriteLowersALevelThatAnotherDeviceHasStored) {
+    const struct {
+        const char* path;
+        int coins;
+        bool leaves;
+    } cases[] = {
+        {"a level alone", 0, false}, {"a level with coins", 5, false}, {"the flush on leaving", 5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        // Each case is a new install, which holds nothing of the last.
+        store.entries.clear();
+        Restart();
+        MakeManagers();
+        onlineRecords.entries.clear();
+        FetchLinkedPlayerAt(20);
+        Put("users/me/l", "39");
+        Put("users/me/ll", "3");
+        Master().IncreaseLevel();
+        Profile().AddCoins(c.coins);
+        if (c.leaves) {
+            runtime->Quit();
+        } else {
+            Wait(31'000);
+        }
+        EXPECT_EQ(At("users/me/l"), 39);
+        EXPECT_EQ(At("users/me/ll"), 3);
+        EXPECT_EQ(At("users/me/g"), 70 + c.coins);
+    }
 }
 
 TEST_F(GameOnlineDataTest, TheEntryWaitsUntilTheLeaderboardIsUnlocked) {
@@ -145,6 +216,8 @@ TEST_F(GameOnlineDataTest, OnlyTwoLettersFromTheGeolocationServiceBecomeTheCount
     for (const auto& [answer, country] : cases) {
         const OneShotServer server("HTTP/1.1 " + answer);
         data.files["settings.json"] = DumpJson({{"geolocationUrl", server.url}});
+        // Each answer comes to a new install, which has no country yet.
+        store.entries.clear();
         Restart();
         runtime->Provide<Http>(http);
         MakeManagers();

@@ -2,6 +2,8 @@
 #include "services/local/app/local_analytics.h"
 #include "services/local/app/local_remote_config.h"
 #include "services/local/line_log.h"
+#include "services/local/online/local_social_sign_in.h"
+#include "services/local/test_overlay.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -94,6 +96,34 @@ TEST_F(LocalAppServicesTest, AnalyticsKeepTheOrderAndTypesOfParameters) {
     EXPECT_THAT(recorded.lines,
                 testing::ElementsAre(R"({"name":"win","params":{"z":3,"m":2.0,"a":"two\nlines"}})",
                                      R"({"name":"bare","params":{}})", R"({"property":"id","value":"7"})"));
+}
+
+TEST_F(LocalAppServicesTest, ALogInOutlastsRestartsUntilTheLogOutOrTheAccountIsGone) {
+    const auto restart = [this] {
+        Restart();
+        Use<SocialSignIn>().Initialize(nullptr);
+        Frames(2);
+        return Use<SocialSignIn>().CurrentAccessToken();
+    };
+    restart();
+    Use<SocialSignIn>().LogIn({}, [] {});
+    Frames(3);
+    TestOverlay::Current().Choose(TestOverlay::Choice::Confirm, "Ann");
+    Wait(1000);
+    const std::optional<AccessToken> token = Use<SocialSignIn>().CurrentAccessToken();
+    ASSERT_TRUE(token);
+    EXPECT_EQ(restart().value_or(AccessToken()).userId, token->userId);
+
+    Use<SocialSignIn>().LogOut();
+    EXPECT_FALSE(restart());
+
+    Use<SocialSignIn>().LogIn({}, [] {});
+    Frames(3);
+    TestOverlay::Current().Choose(TestOverlay::Choice::Confirm, "Ann");
+    Wait(1000);
+    onlineRecords.entries.clear();
+    EXPECT_FALSE(restart()) << "a token that the service no longer knows";
+    EXPECT_FALSE(restart());
 }
 
 }  // namespace

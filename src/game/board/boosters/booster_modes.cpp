@@ -36,7 +36,7 @@ void BoosterModes::HammerTryBreak() {
     OnAnimEventHammerDown();
     const SceneObject* hit = HexaTileMoveController::ObjectUnderPointer();
     HexaBaseTile* cell = hit ? hit->GetInParent<HexaBaseTile>() : nullptr;
-    if (!cell || !UsedHammer() || cell->clearsUnderWay > 0) return;
+    if (!cell || !UsedHammer() || UnderWay::CountOn(UnderWay::Kind::Clear, *cell) > 0) return;
     if (cell->HasTileStack() && cell->Stack()->IsBreakable()) {
         UseHammer(*cell, cell->Stack());
     } else if (cell->IsBreakable()) {
@@ -50,7 +50,7 @@ void BoosterModes::UseHammer(HexaBaseTile& cell, HexaStack* stack) {
     if (stack) {
         stack->Doom();
     } else {
-        ++cell.blowsUnderWay;
+        _blow = UnderWay::Begin(UnderWay::Kind::Blow, *this, &cell);
     }
     hammer->SetActive(false);
     hammer->SetPosition(cell.Object().Position() +
@@ -62,6 +62,7 @@ void BoosterModes::UseHammer(HexaBaseTile& cell, HexaStack* stack) {
 void BoosterModes::OnAnimEventHammerDown() {
     const Handle<HexaBaseTile> cell = std::exchange(_hammerTargetBase, nullptr);
     const Handle<HexaStack> stack = std::exchange(_hammerStack, nullptr);
+    _blow.End();
     if (!cell) return;
     SoundHelper::Instance().PlaySfx("HammerDown");
     SoundHelper::Instance().TriggerHaptic(HapticType::Heavy);
@@ -69,7 +70,6 @@ void BoosterModes::OnAnimEventHammerDown() {
     if (stack) {
         stack->RemoveAllTiles();
     } else {
-        --cell->blowsUnderWay;
         cell->CheckAndUnlockBase(nullptr);
     }
     BounceCamera();

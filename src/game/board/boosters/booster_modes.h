@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/board/boosters/booster_type.h"
+#include "game/board/chain/under_way.h"
 
 class HexaBaseTile;
 class HexaStack;
@@ -43,5 +44,7 @@ private:
     /// The cell that the hammer is coming down on, and the stack that it will take from there, if any.
     Handle<HexaBaseTile> _hammerTargetBase;
     Handle<HexaStack> _hammerStack;
+    /// Held while the hammer comes down on a lock.
+    UnderWay _blow;
     Handle<HexaStack> _temporaryStack;
 };

@@ -29,7 +29,13 @@ void HexaBaseLock::Reload(const HexaBaseData& oldData) {
 }
 
 void HexaBaseLock::CheckAndUnlockScore(int score) {
-    if (!_isUnlocked && score >= data.C) UnlockTileBase();
+    if (!_isUnlocked && OpensAt(score)) UnlockTileBase();
+}
+
+HexaBaseData HexaBaseLock::LandedState(int landedTileScore) {
+    HexaBaseData record = GetCurrentState();
+    if (OpensAt(landedTileScore)) record.TP = HexaBaseType::NORMAL;
+    return record;
 }
 
 void HexaBaseLock::UnlockTileBase() {

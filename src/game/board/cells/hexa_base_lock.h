@@ -12,6 +12,7 @@ public:
     void Reload(const HexaBaseData& oldData) override;
     bool IsActive() const override { return _isUnlocked; }
     void UnlockTileBase() override;
+    HexaBaseData LandedState(int landedTileScore) override;
 
     void CheckAndUnlockScore(int score);
 
@@ -21,5 +22,7 @@ public:
     Handle<ParticleSystem> unlockParticle;
 
 private:
+    bool OpensAt(int score) const { return score >= data.C; }
+
     bool _isUnlocked = false;
 };

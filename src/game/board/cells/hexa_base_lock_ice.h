@@ -11,10 +11,11 @@ public:
     /// Stretches the ice to the height of the stack in it.
     void SetIceScale();
 
+    std::optional<HexaBaseType> Goal() const override { return HexaBaseType::ICE; }
+
     /// One tile high at scale 1.
     Handle<SceneObject> iceGroupTrans;
 
 protected:
-    HexaBaseType Goal() const override { return HexaBaseType::ICE; }
     const char* HitSound() const override { return "BreakIce"; }
 };

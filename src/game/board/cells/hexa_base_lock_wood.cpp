@@ -4,6 +4,7 @@
 
 #include "engine/animation/particle_system.h"
 #include "game/board/chain/merge_chain.h"
+#include "game/board/chain/under_way.h"
 #include "game/board/play/hexa_game_manager.h"
 #include "game/board/stacks/hexa_stack.h"
 #include "game/framework/sound/sound_helper.h"
@@ -25,7 +26,7 @@ void HexaBaseLockWood::Reload(const HexaBaseData& oldData) {
 }
 
 void HexaBaseLockWood::CheckAndUnlockBase(HexaBaseTile* destroyedBaseTile) {
-    if (IsActive() || (destroyedBaseTile && !IsNeighbour(destroyedBaseTile))) return;
+    if (IsActive() || !IsHitBy(destroyedBaseTile)) return;
     --data.C;
     ShowPieces();
     if (smokeParticle) smokeParticle->Play();
@@ -34,8 +35,19 @@ void HexaBaseLockWood::CheckAndUnlockBase(HexaBaseTile* destroyedBaseTile) {
     if (IsActive()) UnlockTileBase();
 }
 
+HexaBaseData HexaBaseLockWood::LandedState(int /*landedTileScore*/) {
+    HexaBaseData record = GetCurrentState();
+    if (IsActive()) return record;
+    const int hits =
+        UnderWay::CountOn(UnderWay::Kind::Blow, *this) +
+        UnderWay::Count(UnderWay::Kind::Clear, [this](const HexaBaseTile* on) { return on && IsHitBy(on); });
+    record.C = std::max(record.C - hits, 0);
+    if (record.C <= 0) record.TP = HexaBaseType::NORMAL;
+    return record;
+}
+
 void HexaBaseLockWood::UnlockTileBase() {
-    if (HexaGameManager* manager = HexaGameManager::Instance()) manager->GainScore(Goal(), 1);
+    if (HexaGameManager* manager = HexaGameManager::Instance()) manager->GainScore(*Goal(), 1);
     MergeChain::InteruptCheckChainNext();
 }
 

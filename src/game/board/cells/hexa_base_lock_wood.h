@@ -17,6 +17,9 @@ public:
     bool IsBreakable() const override { return data.C > 0; }
     void UnlockTileBase() override;
     void CheckAndUnlockBase(HexaBaseTile* destroyedBaseTile) override;
+    /// Less the hits that are coming: the clears that have begun beside it, and the blow on its way down.
+    HexaBaseData LandedState(int landedTileScore) override;
+    std::optional<HexaBaseType> Goal() const override { return HexaBaseType::WOOD; }
 
     void Awake() override;
 
@@ -25,9 +28,10 @@ public:
     Handle<ParticleSystem> smokeParticle;
 
 protected:
-    virtual HexaBaseType Goal() const { return HexaBaseType::WOOD; }
     virtual const char* HitSound() const { return "BreakWood"; }
 
 private:
+    /// Whether a clear on `cell` hits this lock; with null, a hammer blow on it does.
+    bool IsHitBy(const HexaBaseTile* cell) const { return !cell || IsNeighbour(cell); }
     void ShowPieces();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/task.h"
@@ -39,6 +40,11 @@ public:
     virtual void UnlockTileBase() {}
     /// Hears of a clear on `destroyedBaseTile`, or with null of a hammer blow on this cell.
     virtual void CheckAndUnlockBase(HexaBaseTile* /*destroyedBaseTile*/) {}
+    /// The record as it will be once all that is under way has had its effect, when the tile score will
+    /// then be `landedTileScore`. A lock that will have opened by then is a NORMAL cell.
+    virtual HexaBaseData LandedState(int /*landedTileScore*/) { return GetCurrentState(); }
+    /// The goal that opening this cell counts towards, if any.
+    virtual std::optional<HexaBaseType> Goal() const { return std::nullopt; }
 
     /// The stack, or null. A stack that has lost its last tile disappears when it is next asked for.
     HexaStack* Stack() const;
@@ -111,10 +117,6 @@ public:
     /// The row below from the left, the left and the right cell, the row above from the left. Wherever a rule
     /// takes "the first neighbour", it means this order.
     std::vector<Handle<HexaBaseTile>> adjancedTiles;
-    /// Clears and removals on this cell that have begun, and that the locks beside it have yet to hear of.
-    int clearsUnderWay = 0;
-    /// Hammer blows that are on their way down to this cell's lock.
-    int blowsUnderWay = 0;
 
 protected:
     void SetLabel(std::string text);

@@ -49,7 +49,7 @@ public:
     static Cells GetEmptyBaseTiles();
     /// The active cells that are empty or whose stack can move.
     static Cells GetMovableBases();
-    /// Whether a clear, a flight or a hammer blow has yet to have its effect.
+    /// Whether anything has begun that has yet to have its effect: a clear, a flight or a hammer blow.
     static bool IsAnythingUnderWay();
     static void RemoveAllStacks();
 

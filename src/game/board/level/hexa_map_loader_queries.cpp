@@ -5,9 +5,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/hex_grid.h"
 #include "game/board/cells/hexa_base_tile.h"
+#include "game/board/chain/under_way.h"
 #include "game/board/level/board_registry.h"
 #include "game/board/level/hexa_map_loader.h"
-#include "game/board/stacks/object_pool.h"
 
 namespace {
 
@@ -80,11 +80,7 @@ HexaMapLoader::Cells HexaMapLoader::GetMovableBases() {
 }
 
 bool HexaMapLoader::IsAnythingUnderWay() {
-    const ObjectPool* pool = ObjectPool::Instance();
-    return (pool && pool->TilesInFlight() > 0) ||
-           std::any_of(Registered().begin(), Registered().end(), [](const auto& cell) {
-               return cell && cell->clearsUnderWay + cell->blowsUnderWay > 0;
-           });
+    return UnderWay::Any();
 }
 
 void HexaMapLoader::RemoveAllStacks() {

@@ -46,6 +46,9 @@ void HexaGameManager::Start() {
     Listen(HexaEventController::onAnyProgressChanged(), &HexaGameManager::CheckWin);
     Listen(HexaEventController::onAnyProgressChanged(), &HexaGameManager::RecalculateRandomness);
     Listen(HexaTileMoveController::onDropStack(), [this](HexaStack*) { CheckAndRespawnStacks(); });
+    // A hammer may leave nothing to settle, and its board goes with the hammer spent.
+    Listen(HexaTileMoveController::onBoosterFinished(),
+           [this](Cellvane::BoosterType) { SaveFieldAndStack(false); });
 }
 
 void HexaGameManager::OnApplicationFocus(bool focused) {
@@ -120,7 +123,10 @@ void HexaGameManager::LoseGame() {
 
 void HexaGameManager::EndGameProgresses() {
     _starting.Cancel();
-    if (BoardHud* hud = UIController()) hud->ClosePanelsAnim();
+    if (BoardHud* hud = UIController()) {
+        hud->ClosePanelsAnim();
+        hud->DropWaitingPopups();
+    }
     tileMoveController->boosters->Disarm();
     tileMoveController->rotation->RotateFieldToAngle(0);
     DeleteSavedProgresses();
@@ -169,6 +175,7 @@ void HexaGameManager::OnRefreshBoosterUsed() {
     stackRandomizer->SpawnDesiredColorStacks(HexaMapLoader::GetListMostNeededColors(), 2, 0);
     if (GameMaster* master = GameMaster::Instance())
         master->GetUserProfile().ChangeBoosterAmount(Cellvane::BoosterType::REFRESH, -1);
+    SaveFieldAndStack(false);
 }
 
 void HexaGameManager::SetCurrentBooster(Cellvane::BoosterType type) {

@@ -77,12 +77,12 @@ float HexaStack::StackHeight() const {
 }
 
 bool HexaStack::IsMoving() const {
-    return _isRemoving || std::any_of(_hexaTiles.begin(), _hexaTiles.end(),
-                                      [](const auto& tile) { return tile->IsJumping(); });
+    return IsRemoving() || std::any_of(_hexaTiles.begin(), _hexaTiles.end(),
+                                       [](const auto& tile) { return tile->IsJumping(); });
 }
 
 bool HexaStack::IsMovable() const {
-    return !_isRemoving && (!_thisBaseTile || _thisBaseTile->IsActive());
+    return !IsRemoving() && (!_thisBaseTile || _thisBaseTile->IsActive());
 }
 
 void HexaStack::AddTileToStack(HexaTile& tile) {
@@ -103,7 +103,7 @@ void HexaStack::NoteHeightChange() {
 }
 
 float HexaStack::CheckRemoveAllSameTile(Action onFinishChecking) {
-    if (_hexaTiles.empty() || _isRemoving || !_thisBaseTile) return 0;
+    if (_hexaTiles.empty() || IsRemoving() || !_thisBaseTile) return 0;
     const int run = TopRunLength();
     if (run < TILE_REQUIRED_COUNT || _thisBaseTile->CanMoveStack()) {
         _thisBaseTile->CheckAndMoveTiles(false);
@@ -129,7 +129,7 @@ void HexaStack::FinishClear(const Action& onFinishChecking) {
 }
 
 void HexaStack::RemoveAllTilesAndGainScore() {
-    if (_hexaTiles.empty() || _isRemoving) return;
+    if (_hexaTiles.empty() || IsRemoving()) return;
     Doom();
     SendOff(_hexaTiles).OnComplete([this] {
         _hexaTiles.clear();
@@ -163,11 +163,11 @@ void HexaStack::ForceRemove() {
 }
 
 void HexaStack::BeginRemoval() {
-    if (!std::exchange(_isRemoving, true) && _thisBaseTile) ++_thisBaseTile->clearsUnderWay;
+    if (!IsRemoving()) _removal = UnderWay::Begin(UnderWay::Kind::Clear, *this, _thisBaseTile.Get());
 }
 
 void HexaStack::EndRemoval() {
-    if (std::exchange(_isRemoving, false) && _thisBaseTile) --_thisBaseTile->clearsUnderWay;
+    _removal.End();
 }
 
 void HexaStack::PlayMatchVFX() {

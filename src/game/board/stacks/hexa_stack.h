@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "game/board/chain/under_way.h"
 #include "game/board/stacks/hexa_tile.h"
 
 class HexaBaseTile;
@@ -44,7 +45,7 @@ public:
     float StackHeight() const;
 
     /// Whether a clear or a removal is under way.
-    bool IsRemoving() const { return _isRemoving; }
+    bool IsRemoving() const { return _removal.IsHeld(); }
     /// Whether the removal under way takes the whole stack.
     bool IsDoomed() const { return _isDoomed; }
     /// Whether tiles are still landing on it, or leaving it for good.
@@ -85,6 +86,6 @@ private:
 
     std::vector<Handle<HexaTile>> _hexaTiles;
     Handle<HexaBaseTile> _thisBaseTile;
-    bool _isRemoving = false;
+    UnderWay _removal;
     bool _isDoomed = false;
 };

@@ -68,6 +68,7 @@ void HexaTile::Jolt(float strength) {
 TweenHandle HexaTile::RemoveTween(float duration) {
     constexpr float FLYING_SCALE = 0.4f;
     _randomDirX = Random::Effects().Range(-2.5f, 2.5f) < 0 ? -1 : 1;
+    _flight = UnderWay::Begin(UnderWay::Kind::Flight, *this);
     if (ObjectPool* pool = ObjectPool::Instance()) pool->NoteLeaving(*this);
     return Tweens::Scale(Object(), FLYING_SCALE, duration)
         .SetEase(removeTileCurve)
@@ -100,6 +101,7 @@ void HexaTile::MoveInCurve(Vec3 start, Vec3 target, float delta) {
 
 void HexaTile::ReturnTile() {
     StopMoving();
+    _flight.End();
     if (ObjectPool* pool = ObjectPool::Instance()) return pool->Return(*this);
     Object().DestroyImmediate();
 }

@@ -7,6 +7,7 @@
 #include "engine/animation/tween_handle.h"
 #include "engine/scene/scene_object.h"
 #include "game/board/cells/hexa_tile_color.h"
+#include "game/board/chain/under_way.h"
 
 class MeshRenderer;
 struct Material;
@@ -56,6 +57,8 @@ private:
     void FlyTo(Vec3 target);
 
     TweenHandle _jump;
+    /// Held from the clear until the tile is idle again.
+    UnderWay _flight;
     /// The side to which the flight curves.
     float _randomDirX = 1;
 };

@@ -48,11 +48,6 @@ void ObjectPool::Return(HexaTile& tile) {
     tile.Object().SetLocalPosition(Vec3(0));
 }
 
-int ObjectPool::TilesInFlight() const {
-    return static_cast<int>(std::count_if(_leaving.begin(), _leaving.end(),
-                                          [](const auto& tile) { return static_cast<bool>(tile); }));
-}
-
 void ObjectPool::RecallTiles() {
     for (const auto& tile : std::exchange(_leaving, {})) {
         if (tile) tile->ReturnTile();

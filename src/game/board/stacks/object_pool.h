@@ -8,7 +8,7 @@
 class HexaTile;
 class ParticleSystem;
 
-/// Keeps tiles and match effects for reuse, and knows which cleared tiles have yet to score.
+/// Keeps tiles and match effects for reuse, and calls back the cleared tiles that are still on their way.
 class ObjectPool : public SingletonMonoNoAutoGen<ObjectPool> {
 public:
     /// An idle tile, which stays idle until it is given another parent.
@@ -19,10 +19,9 @@ public:
     /// Destroys the idle tiles.
     void ClearTilePool();
 
-    /// The tile has been cleared, and counts as in flight until it is returned.
+    /// The tile has been cleared, and is on its way until it is returned.
     void NoteLeaving(HexaTile& tile);
     void Return(HexaTile& tile);
-    int TilesInFlight() const;
     /// Ends all flights; they score nothing.
     void RecallTiles();
 

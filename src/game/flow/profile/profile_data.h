@@ -18,6 +18,16 @@ struct BoosterData {
     bool operator==(const BoosterData&) const = default;
 };
 
+/// The levels, coins and boosters of a player, as the online record holds them.
+struct SyncedProgress {
+    int currentLevel = 0;
+    int loopLevel = 0;
+    int ingameCurrency = 0;
+    std::vector<BoosterData> boosterDatas;
+
+    bool operator==(const SyncedProgress&) const = default;
+};
+
 /// All local progress of the player, stored whole under these field names.
 struct ProfileData {
     /// One bit for each booster whose free unit has been claimed.
@@ -25,7 +35,9 @@ struct ProfileData {
     /// The local midnight that began the last recorded day, as a time stamp.
     std::string todayTime;
     bool changedName = false;
+    /// The stamp of the online record when this device last knew what it held, which was `syncedProgress`.
     std::string syncTime;
+    SyncedProgress syncedProgress;
     /// The tray that goes with `savedLevelProgress`: a colour string for each slot.
     std::optional<std::vector<std::string>> savedRandomStacks;
     std::optional<LevelDataProgress> savedLevelProgress;
@@ -59,6 +71,10 @@ inline constexpr int MAX_LEVEL_COUNTER = 1'000'000'000;
 
 void to_json(nlohmann::json& out, const BoosterData& booster);
 void from_json(const nlohmann::json& in, BoosterData& booster);
+void to_json(nlohmann::json& out, const SyncedProgress& progress);
+void from_json(const nlohmann::json& in, SyncedProgress& progress);
 void to_json(nlohmann::json& out, const ProfileData& profile);
-/// A saved board or tray that cannot be read is dropped; anything else that does not fit throws.
+/// Field by field: a field that cannot be read keeps its default, a number beyond its range is clamped, and
+/// no amount held is below 0. A saved board or tray that cannot be read is dropped. Only a record that is not
+/// an object throws.
 void from_json(const nlohmann::json& in, ProfileData& profile);

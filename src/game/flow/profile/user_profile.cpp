@@ -148,3 +148,12 @@ void UserProfile::SetChangedName(bool changed) {
 void UserProfile::SetSyncTime(std::string stamp) {
     Change(_profile.syncTime, std::move(stamp));
 }
+
+void UserProfile::SetSynced(std::string stamp, SyncedProgress progress) {
+    Change(_profile.syncTime, std::move(stamp));
+    Change(_profile.syncedProgress, std::move(progress));
+}
+
+SyncedProgress UserProfile::HeldProgress() const {
+    return {_profile.currentLevel, _profile.loopLevel, _profile.ingameCurrency, _profile.boosterDatas};
+}

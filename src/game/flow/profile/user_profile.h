@@ -84,6 +84,11 @@ public:
     void SetChangedName(bool changed);
     const std::string& SyncTime() const { return _profile.syncTime; }
     void SetSyncTime(std::string stamp);
+    const SyncedProgress& Synced() const { return _profile.syncedProgress; }
+    /// Notes that the online record is stored with this stamp and this progress.
+    void SetSynced(std::string stamp, SyncedProgress progress);
+    /// The levels, coins and boosters held now.
+    SyncedProgress HeldProgress() const;
 
     /// For what shows the profile: any field may have changed.
     Event<> onReplaced;

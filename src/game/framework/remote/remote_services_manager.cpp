@@ -114,6 +114,7 @@ void RemoteServicesManager::ActOnLastFetch() {
 
 std::string RemoteServicesManager::GetStringValueRemoteConfig(std::string_view name,
                                                               std::string_view fallbackValue) const {
+    if (!_keysAsked.contains(name)) _keysAsked.emplace(name);
     if (!_isDoneInit) return std::string(fallbackValue);
     const RemoteConfigService::Values& values = Use<RemoteConfigService>().Active();
     const auto found = values.find(name);

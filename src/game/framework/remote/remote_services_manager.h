@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +47,8 @@ public:
     float GetFloatValueRemoteConfig(std::string_view name, float fallbackValue) const;
     std::string GetStringValueRemoteConfig(std::string_view name, std::string_view fallbackValue) const;
     bool GetBoolValueRemoteConfig(std::string_view name, bool fallbackValue) const;
+    /// Every key that the getters have been asked for in this run, answered or not.
+    const std::set<std::string, std::less<>>& KeysAsked() const { return _keysAsked; }
 
     /// Replaces spaces and hyphens by underscores.
     static std::string ValidateEventName(std::string_view name);
@@ -83,6 +87,7 @@ private:
     Task<> SendHeldBack();
 
     std::deque<Action> _heldBack;
+    mutable std::set<std::string, std::less<>> _keysAsked;
     bool _isDoneInit = false;
     bool _isAnalyticInitSuccess = false;
     bool _isRemoteConfigReady = false;

@@ -9,6 +9,8 @@
 class SaveProgressPopup : public Component {
 public:
     static constexpr const char* NAME = "SaveProgressPopup";
+    /// Asks before an account is left: its first button confirms, its second cancels.
+    static constexpr const char* CONFIRM_NAME = "ConfirmSignOutPopup";
 
     static bool IsSupportSignInApple() { return false; }
 

@@ -1,6 +1,6 @@
 #include "game/online/database/game_online_data.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -12,26 +12,11 @@
 #include "game/online/database/online_paths.h"
 #include "game/online/leaderboard/leaderboard_manager.h"
 
-using Quendal::GameFramework::CommonUtils::TryGetDouble;
 using RozovezEver::TimerHandler;
 
 namespace {
 
 constexpr int REMOVAL_TIME_OUT = 5;
-
-int64_t BoosterTotal(const std::vector<BoosterData>& boosters) {
-    int64_t total = 0;
-    for (const BoosterData& booster : boosters) total += booster.amount;
-    return total;
-}
-
-bool LocalProfileWins(const UserProfile& local, const OnlineData& online) {
-    if (local.SyncTime().empty()) return false;
-    if (!online.sync.empty() && TryGetDouble(online.sync, 0) > TryGetDouble(local.SyncTime(), 0))
-        return false;
-    return BoosterTotal(local.Boosters()) > BoosterTotal(online.b) || local.InGameCurrency() > online.g ||
-           local.CurrentLevel() + local.CurrentLoopLevel() > int64_t{online.l} + online.ll;
-}
 
 /// The player's place on the global board and, once the country is known, on the country's.
 std::vector<DatabasePath> EntryPaths(const std::string& dataID, const UserProfile& profile) {
@@ -52,43 +37,50 @@ void GameOnlineData::FetchOnlineData(std::string userID, UserProfile& userProfil
 }
 
 Task<> GameOnlineData::Fetch(std::string userID, UserProfile& userProfile) {
-    if (const std::optional<OnlineCopy> copy = co_await OnlineCopy::Read(userID)) Merge(*copy, userProfile);
+    if (const std::optional<OnlineCopy> copy = co_await OnlineCopy::Read(userID)) Settle(*copy, userProfile);
 }
 
-void GameOnlineData::Merge(const OnlineCopy& copy, UserProfile& userProfile) {
-    if (copy.record) {
-        Log::Error("======[OnlineDB-{}]======\n{}", copy.dataID, copy.recordText);
-        _onlineData = copy.record;
-        userProfile.SetIsOldUser(true);
-        if (const std::string country = ToCountryCode(copy.record->cc); !country.empty())
-            userProfile.SetCountryCode(country);
-        _onlineData->cc = CountryOf(userProfile);
-        userProfile.SetGoogleId(copy.record->gg);
-        userProfile.SetFacebookId(copy.record->fb);
-        userProfile.SetAppleId(copy.record->app);
-    }
+Settlement::Outcome GameOnlineData::Settle(const OnlineCopy& copy, UserProfile& userProfile) {
+    const Settlement::Outcome outcome = Settlement::Decide(userProfile, copy);
+    if (copy.record) Log::Error("======[OnlineDB-{}]======\n{}", copy.dataID, copy.recordText);
+    Adopt(copy, Settlement::Settled(copy, userProfile, outcome), userProfile,
+          outcome == Settlement::Outcome::TakeRecord);
+    return outcome;
+}
 
-    if (copy.record && !LocalProfileWins(userProfile, *copy.record)) {
-        userProfile.SetInGameCurrency(copy.record->g);
-        userProfile.SetCurrentLevel(copy.record->l);
-        userProfile.SetCurrentLoopLevel(copy.record->ll);
-    } else if (copy.record || userProfile.CurrentLevel() >= unlockLevels) {
-        ResetLocalData(userProfile);
+void GameOnlineData::Adopt(const OnlineCopy& copy, const OnlineData& settled, UserProfile& userProfile,
+                           bool isStored) {
+    if (copy.record) userProfile.SetIsOldUser(true);
+    userProfile.SetInGameCurrency(settled.g);
+    userProfile.SetCurrentLevel(settled.l);
+    userProfile.SetCurrentLoopLevel(settled.ll);
+    // Kinds that this game does not have stay in the record, and out of the profile.
+    constexpr auto KINDS = static_cast<size_t>(Cellvane::BoosterType::Count);
+    for (size_t kind = 0; kind < std::min(settled.b.size(), KINDS); ++kind)
+        userProfile.GetBoosterData(static_cast<int>(kind)) = settled.b[kind];
+    if (const std::string country = ToCountryCode(settled.cc); !country.empty())
+        userProfile.SetCountryCode(country);
+    userProfile.SetGoogleId(settled.gg);
+    userProfile.SetFacebookId(settled.fb);
+    userProfile.SetAppleId(settled.app);
+    if (isStored) userProfile.SetSynced(settled.sync, Settlement::ProgressOf(settled));
+    userProfile.MarkDirty();
+
+    _onlineData = settled;
+    _onlineData->cc = CountryOf(userProfile);
+    Mirror(copy, userProfile);
+    if (!isStored) {
         Log::Error("======[Sync new OnlineDB-{}]======\n{}", copy.dataID, copy.recordText);
-        OnlineDB::Instance()->SetRawJsonValueAsync(OnlinePaths::User(copy.dataID), _onlineData->ToJson());
-    } else if (!_onlineData) {
-        ResetLocalData(userProfile);
         _forceSyncJson = true;
     }
-    Mirror(copy, userProfile);
+    // The entry, too, may be new.
+    SyncData();
 }
 
-void GameOnlineData::Overwrite(const OnlineCopy& copy, UserProfile& userProfile) {
-    _onlineData = GetUpdatedData(copy, userProfile);
-    Mirror(copy, userProfile);
-    OnUserScoreChanged(GameMaster::Instance()->DisplayLevel());
-    _forceSyncJson = true;
+void GameOnlineData::Stop() {
     SyncData();
+    RemoveCallbacks();
+    ResetFetchingData();
 }
 
 void GameOnlineData::Mirror(const OnlineCopy& copy, UserProfile& userProfile) {
@@ -129,6 +121,7 @@ OnlineData GameOnlineData::GetNewData(const UserProfile& userProfile) {
     record.l = userProfile.CurrentLevel();
     record.ll = userProfile.CurrentLoopLevel();
     record.g = userProfile.InGameCurrency();
+    record.b = userProfile.Boosters();
     record.sync = TimerHandler::NowInSecondsStr();
     return record;
 }
@@ -139,6 +132,7 @@ OnlineData GameOnlineData::GetUpdatedData(const OnlineCopy& copy, const UserProf
     record.l = progress.l;
     record.ll = progress.ll;
     record.g = progress.g;
+    record.b = progress.b;
     record.sync = progress.sync;
     const auto takeIfSet = [](std::string& field, const std::string& value) {
         if (!value.empty()) field = value;
@@ -166,15 +160,38 @@ void GameOnlineData::SyncData() {
 
 void GameOnlineData::SyncRecord(OnlineDB& database) {
     const DatabasePath path = OnlinePaths::User(_dataID);
+    const std::string now = TimerHandler::NowInSecondsStr();
+    std::vector<Database::Change> changes;
     if (_cachedUserData.size() > 1 || _forceSyncJson) {
-        _onlineData->sync = TimerHandler::NowInSecondsStr();
-        database.SetRawJsonValueAsync(path, _onlineData->ToJson());
+        TakeProgress();
+        _onlineData->sync = now;
+        changes.push_back(OnlineData::Write(path, _onlineData->ToJson()));
     } else if (!_cachedUserData.empty()) {
         const auto& [changed, json] = *_cachedUserData.begin();
-        database.SetRawJsonValueAsync(OnlineDB::GetChild(changed), json);
-        database.SetValueAsync(path.Child("sync"), TimerHandler::NowInSecondsStr());
+        const bool isLevel = changed == path.Child("l").Text() || changed == path.Child("ll").Text();
+        changes.push_back(isLevel ? OnlineData::Write(path, json, changed.substr(path.Text().size() + 1))
+                                  : Database::Change{OnlineDB::GetChild(changed), json});
+        changes.push_back({path.Child("sync"), DumpJson(now)});
+        _onlineData->sync = now;
+    } else {
+        return;
     }
     _cachedUserData.clear();
+    // Only an answer tells, at the next log-in, that the record holds this and nothing of another device.
+    const auto noteStored = [this, dataID = _dataID, now,
+                             progress = Settlement::ProgressOf(*_onlineData)](bool stored) {
+        if (stored && _isFetchedData && _dataID == dataID) _userProfile->SetSynced(now, progress);
+    };
+    database.WriteAsync(std::move(changes), Weak(this, noteStored));
+}
+
+/// The profile is what the record mirrors, whether or not each change of it has been heard.
+void GameOnlineData::TakeProgress() {
+    const UserProfile& profile = *_userProfile;
+    _onlineData->l = std::max(_onlineData->l, profile.CurrentLevel());
+    _onlineData->ll = std::max(_onlineData->ll, profile.CurrentLoopLevel());
+    _onlineData->g = profile.InGameCurrency();
+    _onlineData->b = profile.Boosters();
 }
 
 void GameOnlineData::SyncEntry(OnlineDB& database) {

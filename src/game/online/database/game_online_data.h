@@ -13,6 +13,7 @@
 #include "game/framework/singletons/singleton_mono_no_auto_gen.h"
 #include "game/online/database/online_copy.h"
 #include "game/online/database/online_db.h"
+#include "game/online/database/settlement.h"
 
 /// Mirrors the player's progress and leaderboard entry in the online database. It does nothing until it has
 /// been given what the database holds; from then on it collects the profile's changes, and writes them half a
@@ -26,20 +27,29 @@ public:
     /// Starts reading the copy under the data id `userID`, to merge it. One that cannot be read changes
     /// nothing.
     void FetchOnlineData(std::string userID, UserProfile& userProfile);
-    /// Settles between the copy and the profile, and mirrors the result. A profile that has never synced
-    /// gives way to any record; boosters are never taken.
-    void Merge(const OnlineCopy& copy, UserProfile& userProfile);
-    /// Mirrors the profile as it is, and writes it over the copy at once.
-    void Overwrite(const OnlineCopy& copy, UserProfile& userProfile);
+    /// Brings the profile and the copy together by the one rule, and mirrors the result. What the record is
+    /// to take from the device is written at once.
+    Settlement::Outcome Settle(const OnlineCopy& copy, UserProfile& userProfile);
+    /// Gives the profile what the settled record holds, and mirrors it. Unless it `isStored` already, it is
+    /// written at once.
+    void Adopt(const OnlineCopy& copy, const OnlineData& settled, UserProfile& userProfile, bool isStored);
+    /// Writes the whole record with the next sync, which is now.
+    void WriteWhole() {
+        _forceSyncJson = true;
+        SyncData();
+    }
+    /// Writes what waits, and mirrors nothing more.
+    void Stop();
     /// Whether the profile is being mirrored. While it is, FetchOnlineData does nothing.
     bool IsFetchedData() const { return _isFetchedData; }
     /// Also forgets the changes that wait, which belong to the data id that is being left.
     void ResetFetchingData();
 
     void ResetLocalData(const UserProfile& userProfile) { _onlineData = GetNewData(userProfile); }
-    /// A record of the profile's levels and coins, stamped now.
+    /// A record of the profile's levels, coins and boosters, stamped now.
     static OnlineData GetNewData(const UserProfile& userProfile);
-    /// The copy's record, or else a new one, brought up to the profile's progress, accounts and country.
+    /// The copy's record, or else a new one, brought up to the profile's progress, goods, accounts and
+    /// country.
     static OnlineData GetUpdatedData(const OnlineCopy& copy, const UserProfile& userProfile);
 
     /// Writes the changes that wait.
@@ -92,6 +102,7 @@ public:
 private:
     Task<> Fetch(std::string userID, UserProfile& userProfile);
     void Mirror(const OnlineCopy& copy, UserProfile& userProfile);
+    void TakeProgress();
     void AdoptEntry(const std::optional<HighscoreEntryInfo>& entry);
     Task<> LookUpCountry();
     void CacheWholeEntry();

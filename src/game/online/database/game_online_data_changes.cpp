@@ -14,6 +14,7 @@ void GameOnlineData::LinkedCallbacks() {
         _profileCallbacks.push_back(event.Subscribe(Weak(this, handler)));
     };
     follow(_userProfile->InGameCurrencyChanged, &GameOnlineData::OnGoldChange);
+    follow(_userProfile->OnBoosterAmountChanged, &GameOnlineData::OnBoosterChanged);
     follow(_userProfile->onLevelChanged, &GameOnlineData::OnLevelChanged);
     follow(_userProfile->onLoopLevelChanged, &GameOnlineData::OnLoopLevelChanged);
     follow(_userProfile->GoogleIDChanged, &GameOnlineData::OnGGIDChanged);

@@ -50,6 +50,12 @@ OnlineData OnlineData::Parse(std::string_view json) {
     ForEachField(record, [&](const char* key, auto& field) { ReadField(in, key, field); });
     if (record.g < 0 || record.l < 0 || record.ll < 0)
         throw std::invalid_argument("a level or the balance is negative");
+    // Read from the text, since the profile's reading of a booster takes a negative amount for none.
+    if (const auto boosters = in.find("b"); boosters != in.end() && boosters->is_array()) {
+        for (const nlohmann::json& booster : *boosters)
+            if (booster.is_object() && booster.value("amount", 0.0) < 0)
+                throw std::invalid_argument("a booster's amount is negative");
+    }
     return record;
 }
 
@@ -59,4 +65,11 @@ std::string OnlineData::ToJson() const {
         members.push_back(fmt::format("\"{}\":{}", key, DumpJson(field)));
     });
     return fmt::format("{{{}}}", fmt::join(members, ","));
+}
+
+Database::Change OnlineData::Write(const DatabasePath& path, std::string json, std::string_view key) {
+    Database::Change change{key.empty() ? path : path.Child(key), std::move(json)};
+    if (key.empty()) change.keepHigher = {"l", "ll"};
+    if (key == "l" || key == "ll") change.keepHigher = {""};
+    return change;
 }

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "game/flow/profile/profile_data.h"
+#include "services/database/database.h"
 
 /// The player's record in the online database, stored under these field names. This game changes only a few
 /// of them, and writes the others back as it found them.
 struct OnlineData {
-    /// Throws std::exception for a text that does not fit, and for a negative level or balance.
+    /// Throws std::exception for a text that does not fit, and for a negative level, balance or booster.
     static OnlineData Parse(std::string_view json);
     std::string ToJson() const;
+    /// A write of the record at `path`, or of its member `key`, that never lowers a level that another device
+    /// has stored.
+    static Database::Change Write(const DatabasePath& path, std::string json, std::string_view key = {});
 
     int g = 0;                     ///< coins
     int pg = 0;                    ///< coins in the piggy bank

@@ -10,7 +10,11 @@ void OnlineDB::SetValueAsync(const DatabasePath& path, const nlohmann::json& val
 }
 
 void OnlineDB::SetRawJsonValueAsync(const DatabasePath& path, std::string json) {
-    MDBRef().Write({{path, std::move(json)}}, nullptr);
+    WriteAsync({{path, std::move(json)}});
+}
+
+void OnlineDB::WriteAsync(std::vector<Database::Change> changes, std::function<void(bool)> done) {
+    MDBRef().Write(changes, std::move(done));
 }
 
 void OnlineDB::UpdateChildAsync(const Values& values) {
@@ -34,8 +38,13 @@ Task<std::optional<std::string>> OnlineDB::GetStringValue(DatabasePath path, int
 }
 
 Task<bool> OnlineDB::StoreJsonValue(DatabasePath path, std::string json, int timeOut) {
-    const std::optional<bool> stored = co_await Write({path, json}, timeOut);
-    if (!stored) Log::Warning("Timeout from writing: {}", path.Text());
+    co_return co_await Store({std::move(path), std::move(json)}, timeOut);
+}
+
+Task<bool> OnlineDB::Store(Database::Change change, int timeOut) {
+    const std::string path = change.path.Text();
+    const std::optional<bool> stored = co_await Write(std::move(change), timeOut);
+    if (!stored) Log::Warning("Timeout from writing: {}", path);
     co_return stored.value_or(false);
 }
 

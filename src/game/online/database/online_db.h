@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -27,6 +29,8 @@ public:
     // Nobody learns how these writes end.
     void SetValueAsync(const DatabasePath& path, const nlohmann::json& value);
     void SetRawJsonValueAsync(const DatabasePath& path, std::string json);
+    /// All or none; `done`, if there is one, learns which, unless the answer never comes.
+    void WriteAsync(std::vector<Database::Change> changes, std::function<void(bool)> done = nullptr);
     void UpdateChildAsync(const Values& values);
 
     /// The JSON text at the path, which is empty when it holds no value. Nothing means that the read failed
@@ -37,6 +41,7 @@ public:
 
     // These answer whether the change is known to have been made. After a time-out it may still be.
     Task<bool> StoreJsonValue(DatabasePath path, std::string json, int timeOut);
+    Task<bool> Store(Database::Change change, int timeOut);
     Task<bool> RemoveEntry(DatabasePath path, int timeOut);
 
 private:

@@ -35,9 +35,25 @@ void BuildSaveProgressPopup(SceneObject& root) {
                "UI_NO_GOOGLE");
 }
 
+/// A question with its title and text as labels, and Confirm and Cancel as buttons. Either closes it.
+void BuildConfirmPopup(SceneObject& root) {
+    const Kit::Frame frame = Kit::PopupFrame(root, "", 720, Theme::ORANGE);
+    frame.popup.labels = {frame.title, Kit::Text(frame.panel, At::Fill(70, 150, 70, 270),
+                                                 Kit::Inked(Theme::BODY_TEXT).Wrapped())};
+    Button& cancel =
+        Kit::TextButton(frame.panel, "Cancel", At::Bottom(-180, 140, 320, 146), Theme::VIOLET, "UI_CANCEL");
+    Button& confirm =
+        Kit::TextButton(frame.panel, "Confirm", At::Bottom(180, 140, 320, 146), Theme::RED, "UI_LOGOUT");
+    frame.popup.buttons = {confirm, cancel};
+    for (Button* button : {&confirm, &cancel})
+        frame.popup.Listen(button->onClick, [&popup = frame.popup] { popup.Hide(); });
+    Kit::PressOnBack(root, cancel);
+}
+
 }  // namespace
 
 void RegisterOnlineScreens() {
     UIPopup::Register(SaveProgressPopup::NAME, BuildSaveProgressPopup);
+    UIPopup::Register(SaveProgressPopup::CONFIRM_NAME, BuildConfirmPopup);
     AssetCatalog::Current().AddTemplate("LeaderboardPage", BuildLeaderboardPage);
 }

@@ -23,8 +23,9 @@ public:
     void OnLoginAppleButtonPressed() {}
     void ConfirmSignOutFacebook() { LogOut(Provider::Facebook); }
     void ConfirmSignOutGoole() { LogOut(Provider::Google); }
-    // The game has neither popup, so it offers no way to sign out and says nothing of a failed sign-in.
-    void ShowConfirmPopup(std::string_view /*providerStr*/, const Action& /*confirmAction*/) {}
+    /// Asks whether to log out of the provider, and runs `confirmAction` if so.
+    void ShowConfirmPopup(std::string_view providerStr, const Action& confirmAction);
+    // The game has no popup for a refused log-in, and says nothing of one.
     void ShowSignInFailedPopup(std::string_view /*providerStr*/, const Action& /*confirmAction*/) {}
 
     void Start() override { ShowSettings(); }

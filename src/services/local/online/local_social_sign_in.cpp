@@ -4,13 +4,18 @@
 #include <utility>
 
 #include "engine/core/activity.h"
+#include "engine/core/json.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/runtime.h"
+#include "services/local/local_record.h"
 #include "services/local/online_store.h"
 #include "services/local/service_switches.h"
 #include "services/local/test_overlay.h"
 
 namespace {
+
+/// The name and the user id of the account that is logged in.
+constexpr std::string_view SESSION = "social_session";
 
 /// Neither capitals nor spaces tell two names apart.
 std::string Canonical(const std::string& name) {
@@ -28,10 +33,14 @@ std::string NewUserId(const std::string& name) {
     return std::to_string(hash);
 }
 
+std::string AccountKey(const std::string& name) {
+    return "accounts/" + name;
+}
+
 std::optional<AccessToken> OpenAccount(const std::string& name) {
     if (name.empty()) return std::nullopt;
     KeyValueStore& accounts = Use<OnlineStore>().records;
-    const std::string key = "accounts/" + name;
+    const std::string key = AccountKey(name);
     if (const std::optional<std::string> userId = accounts.Read(key)) return AccessToken{*userId};
     const AccessToken token{NewUserId(name)};
     return accounts.Write({{key, token.userId}}) ? std::optional(token) : std::nullopt;
@@ -41,6 +50,14 @@ std::optional<AccessToken> OpenAccount(const std::string& name) {
 
 void LocalSocialSignIn::Initialize(Action done) {
     MainThreadQueue::Post([this, done = std::move(done)] {
+        bool isGone = false;
+        LocalRecord::Load(SESSION, [&](const nlohmann::json& session) {
+            if (session.is_null()) return;
+            const std::string userId = session.at("userId").get<std::string>();
+            isGone = Use<OnlineStore>().records.Read(AccountKey(session.at("name"))) != userId;
+            if (!isGone) _token = AccessToken{userId};
+        });
+        if (isGone) LocalRecord::Save(SESSION, nullptr);
         _isInitialized = true;
         if (done) done();
     });
@@ -62,7 +79,17 @@ void LocalSocialSignIn::Enter(const std::string& name, const Action& done) {
     const Action finish = [done, activity = Activity()] { done(); };
     const Action succeed = [this, name, finish] {
         _token = OpenAccount(name);
+        if (_token) Keep(name);
         finish();
     };
     Use<ServiceSwitches>().Answer(ServiceId::SignIn, succeed, finish);
+}
+
+void LocalSocialSignIn::LogOut() {
+    _token.reset();
+    LocalRecord::Save(SESSION, nullptr);
+}
+
+void LocalSocialSignIn::Keep(const std::string& name) {
+    LocalRecord::Save(SESSION, {{"name", name}, {"userId", _token->userId}});
 }

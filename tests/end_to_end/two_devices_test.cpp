@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "game/flow/game_master.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// One player with two phones, which share the online store.
+class TwoDevices : public GameTest {
+protected:
+    enum Phone { FIRST, SECOND };
+
+    /// Puts a phone in the player's hand, and starts it: the one in the hand is put down first, with the
+    /// lifecycle of leaving.
+    void PickUp(Phone phone, std::optional<std::string> record = {}) {
+        Quit();
+        if (_inHand) std::swap(store.entries, _storage[*_inHand]);
+        std::swap(store.entries, _storage[phone]);
+        _inHand = phone;
+        profile = std::move(record);
+        Launch();
+        CloseOffers();
+    }
+
+    void CloseOffers() {
+        while (State().HasControl("Close") && State().popups.size() == 1) Click("Close");
+    }
+
+    /// The account's button, as the save-progress popup of the settings shows it.
+    std::string AccountButton() {
+        Click("Settings");
+        Click("SaveProgress");
+        const std::vector<std::string> labels = State().labels;
+        Click("Close");
+        Click("Close");
+        for (const char* label : {"Log out", "Log in with Facebook"})
+            if (std::find(labels.begin(), labels.end(), label) != labels.end()) return label;
+        return "none";
+    }
+
+    void LogIn(const char* name) {
+        Click("Settings");
+        Click("SaveProgress");
+        Click("Facebook");
+        ASSERT_EQ(State().overlay, "signin");
+        Type(name);
+        Click("Confirm");
+        Click("Close");
+        CloseOffers();
+    }
+
+    void LogOut() {
+        Click("Settings");
+        Click("SaveProgress");
+        Click("Facebook");
+        ASSERT_TRUE(State().HasControl("Cancel"));
+        Click("Confirm");
+        Click("Close");
+        CloseOffers();
+    }
+
+    /// Wins a level, and buys with coins what a shop would sell.
+    static void Play(int coins, int hammers) {
+        GameMaster& master = *GameMaster::Instance();
+        master.IncreaseLevel();
+        master.GetUserProfile().AddCoins(coins);
+        master.GetUserProfile().ChangeBoosterAmount(Cellvane::BoosterType::HAMMER, hammers);
+    }
+
+    struct Progress {
+        int level, coins;
+        std::array<int, 3> boosters;
+        bool operator==(const Progress&) const = default;
+    };
+    Progress Held() const {
+        const GameState state = State();
+        return {state.level, state.coins, state.boosters};
+    }
+    static int FirstOpen() {
+        return GameMaster::Instance()->GetUserProfile().TimeStampInSeconds_firstTimeOpen();
+    }
+
+    /// Both phones are new, and the online store empty.
+    void PutDownAll() {
+        Quit();
+        _storage.clear();
+        _inHand.reset();
+        store.entries.clear();
+        onlineRecords.entries.clear();
+    }
+
+private:
+    std::map<Phone, MemoryStore::Map> _storage;
+    std::optional<Phone> _inHand;
+};
+
+TEST_F(TwoDevices, BothPhonesGoOnFromTheLatestProgressAndASwitchKeepsEveryBooster) {
+    PickUp(FIRST, R"({"isOldUser": true, "currentLevel": 11, "ingameCurrency": 340,
+                      "boosterDatas": [{"amount": 4}, {"amount": 2}, {"amount": 1}]})");
+    const int firstOpen = FirstOpen();
+    LogIn("Ann");
+    Play(45, 1);
+
+    PickUp(SECOND, R"({"isOldUser": true, "currentLevel": 2, "ingameCurrency": 20})");
+    LogIn("Ann");
+    EXPECT_EQ(Held(), (Progress{13, 385, {5, 2, 1}}));
+    Play(10, 2);
+
+    PickUp(FIRST);
+    EXPECT_EQ(Held(), (Progress{14, 395, {7, 2, 1}})) << "a restart takes up the kept log-in";
+    EXPECT_EQ(AccountButton(), "Log out");
+    Play(5, 0);
+
+    PickUp(SECOND);
+    EXPECT_EQ(Held(), (Progress{15, 400, {7, 2, 1}}));
+
+    PickUp(FIRST);
+    Click("Settings");
+    Click("SaveProgress");
+    Click("Facebook");
+    Click("Cancel");
+    Click("Close");
+    EXPECT_EQ(AccountButton(), "Log out") << "the question was answered no";
+    LogOut();
+    EXPECT_EQ(AccountButton(), "Log in with Facebook");
+    LogIn("Bob");
+    EXPECT_EQ(Held().level, 1);
+    LogOut();
+    LogIn("Ann");
+    EXPECT_EQ(Held(), (Progress{15, 400, {7, 2, 1}}));
+    EXPECT_EQ(FirstOpen(), firstOpen);
+}
+
+TEST_F(TwoDevices, ADatabaseThatFailsOrHangsLosesNothingOfEitherPhone) {
+    for (const ServiceMode mode : {ServiceMode::Fail, ServiceMode::Hang}) {
+        SCOPED_TRACE(mode == ServiceMode::Fail ? "failing" : "hanging");
+        PutDownAll();
+        PickUp(FIRST, R"({"isOldUser": true, "currentLevel": 11, "ingameCurrency": 340})");
+        LogIn("Ann");
+        PickUp(SECOND, R"({"isOldUser": true, "currentLevel": 2, "ingameCurrency": 20})");
+        LogIn("Ann");
+        Play(10, 2);
+
+        // The second phone's last changes never reach the record, and the first cannot take up its log-in.
+        switches.SetMode(ServiceId::Database, mode);
+        PickUp(FIRST);
+        EXPECT_EQ(Held(), (Progress{12, 340, {0, 0, 0}}));
+        Play(1, 0);
+        Play(1, 0);
+        switches.SetMode(ServiceId::Database, ServiceMode::Ok);
+        PickUp(FIRST);
+        EXPECT_EQ(Held(), (Progress{14, 342, {0, 0, 0}}));
+        PickUp(SECOND);
+        EXPECT_EQ(Held(), (Progress{14, 350, {2, 0, 0}})) << "both changed, so both keep the larger amounts";
+        PickUp(FIRST);
+        EXPECT_EQ(Held(), (Progress{14, 350, {2, 0, 0}}));
+    }
+}
+
+}  // namespace

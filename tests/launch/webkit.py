@@ -1,0 +1,87 @@
+"""WebKitGTK under Xvfb, the engine of every browser on an iPhone, driven by its WebDriver."""
+
+import io
+import json
+import os
+import warnings
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.proxy import Proxy
+from selenium.webdriver.remote.remote_connection import RemoteConnection
+from selenium.webdriver.webkitgtk.options import Options
+
+from support import SIZE, wait_for
+
+# WebKitGTK cannot pretend to a phone's density, so one CSS pixel is one of the device's.
+DENSITY = 1
+
+
+class WebKit:
+    """A page in one window. Positions are in the device's pixels, as the driver's are."""
+
+    def __init__(self):
+        # Each call waits at most this long, also for a driver that hangs.
+        RemoteConnection.set_timeout(180)
+        options = Options()
+        # Whatever is not for this machine goes to a port where nothing listens.
+        nowhere = "127.0.0.1:9"
+        options.proxy = Proxy({"proxyType": "manual", "httpProxy": nowhere, "sslProxy": nowhere, "noProxy": ["127.0.0.1"]})
+        with warnings.catch_warnings():
+            # Debian's Selenium warns of the way it starts this driver itself.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            self._driver = webdriver.WebKitGTK(
+                executable_path="/usr/bin/WebKitWebDriver", options=options, service_log_path=os.devnull
+            )
+        self._driver.set_script_timeout(120)
+        self._driver.set_page_load_timeout(120)
+        wait_for(self._fits_the_screen, "the window's size", seconds=30)
+
+    def _fits_the_screen(self):
+        """Whether the page has the size of the screen, and if not, sizes the window, which includes a frame."""
+        width, height = self.evaluate("[innerWidth, innerHeight]")
+        window = self._driver.get_window_rect()
+        self._driver.set_window_rect(width=window["width"] + SIZE[0] - width, height=window["height"] + SIZE[1] - height)
+        return (width, height) == SIZE
+
+    def close(self):
+        self._driver.quit()
+
+    def open(self, url, stored):
+        """Opens the page with these items already in its localStorage, as a returning player's browser has.
+
+        This driver cannot run a script before the page's own, so they are stored from an empty page of the site."""
+        self._driver.get(url + "empty")
+        self.evaluate(f"localStorage.length || Object.assign(localStorage, {json.dumps(stored)})")
+        self._driver.get(url)
+
+    def reload(self):
+        self._driver.refresh()
+
+    def evaluate(self, expression):
+        return self._driver.execute_script(f"return (async () => ({expression}))()")
+
+    # WebKitGTK's driver makes mouse events of a touch, so this is the mouse that it is honest about.
+    def press(self, at):
+        self._pointer(lambda mouse: mouse.move_to_location(*self._css(at)).pointer_down())
+
+    def move(self, at):
+        self._pointer(lambda mouse: mouse.move_to_location(*self._css(at)))
+
+    def release(self):
+        self._pointer(lambda mouse: mouse.pointer_up())
+
+    def _pointer(self, step):
+        actions = ActionBuilder(self._driver, mouse=PointerInput(interaction.POINTER_MOUSE, "mouse"))
+        step(actions.pointer_action)
+        actions.perform()
+
+    @staticmethod
+    def _css(at):
+        return [round(side / DENSITY) for side in at]
+
+    def screenshot(self):
+        return Image.open(io.BytesIO(self._driver.get_screenshot_as_png())).convert("RGB")
