@@ -145,24 +145,41 @@ async function isWhole(address, bytes, size) {
 
 /**
  * A file of the build, which the body's data attributes name with its size. `progress` is told of each part.
- * `use` may take a copy of the body as it comes, and its result is given beside the bytes.
+ * `use` may take a copy of the body as it comes, and its result is given beside the bytes. A damaged file may
+ * be the browser's cached copy, so it is fetched once more past the cache.
  */
 async function download(name, progress = () => {}, use = () => null) {
-    const [address, size] = [document.body.dataset[name], Number(document.body.dataset[`${name}Size`])];
-    const response = await fetch(address);
-    if (!response.ok) throw new Error(`${response.url}: status ${response.status}`);
-    const [body, copy] = response.body.tee();
-    const used = Promise.resolve(use(copy));
-    used.catch(() => {});
-    const chunks = [];
-    const reader = body.getReader();
-    for (let chunk; !(chunk = await reader.read()).done; ) {
-        chunks.push(chunk.value);
-        progress(chunk.value.length);
+    try {
+        return await downloadOnce(name, progress, use, 'default');
+    } catch (error) {
+        console.warn(error);
+        return downloadOnce(name, progress, use, 'reload');
     }
-    const bytes = await new Blob(chunks).arrayBuffer();
-    if (!(await isWhole(address, bytes, size))) throw new Error(`${response.url} is damaged`);
-    return [new Uint8Array(bytes), await used];
+}
+
+async function downloadOnce(name, progress, use, cache) {
+    const [address, size] = [document.body.dataset[name], Number(document.body.dataset[`${name}Size`])];
+    let counted = 0;
+    try {
+        const response = await fetch(address, { cache });
+        if (!response.ok) throw new Error(`${response.url}: status ${response.status}`);
+        const [body, copy] = response.body.tee();
+        const used = Promise.resolve(use(copy));
+        used.catch(() => {});
+        const chunks = [];
+        const reader = body.getReader();
+        for (let chunk; !(chunk = await reader.read()).done; ) {
+            chunks.push(chunk.value);
+            counted += chunk.value.length;
+            progress(chunk.value.length);
+        }
+        const bytes = await new Blob(chunks).arrayBuffer();
+        if (!(await isWhole(address, bytes, size))) throw new Error(`${response.url} is damaged`);
+        return [new Uint8Array(bytes), await used];
+    } catch (error) {
+        progress(-counted);
+        throw error;
+    }
 }
 
 /** The program is compiled while it comes. */
