@@ -26,6 +26,11 @@ public:
 
     /// Keeps the device's storage in a folder, in place of `store`. Throws when another copy is using it.
     void UseHomeFolder(const std::filesystem::path& folder);
+    /// The device's storage: `store`, or the home folder's.
+    const KeyValueStore& Storage() const {
+        if (_homeFile) return *_homeFile;
+        return store;
+    }
     /// Keeps the online records in a folder, which other processes may share, in place of `onlineRecords`.
     void UseOnlineFolder(const std::filesystem::path& folder);
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "soak/keep/sighting.h"
+
+/// What the screen has shown as the player's, kept outside the game's process, through all the runs of one
+/// install. Each run's start is held against it: a restart brings back all that was shown up to a second
+/// before the run ended, or, while the storage refused writes, up to a second before it began to. It throws
+/// a DriveError at what went missing, or at what was announced a second time.
+///
+/// Time is counted in frames from the install.
+class Ledger {
+public:
+    /// What the game is given to put a change on the storage.
+    static constexpr int64_t GRACE_FRAMES = 60;
+
+    /// A run of the game begins. The last one ended before this frame.
+    void Started(int64_t frame);
+    /// The screen shows this from the frame on.
+    void Saw(int64_t frame, const Sighting& seen);
+    /// The storage refuses writes from the frame on, or takes them again.
+    void Refuses(int64_t frame, bool refuses);
+    /// An analytics event that the game sends once in an install, by its name or that of a transaction.
+    /// `keptWithoutWrites` says that it must not come again even after writes were refused.
+    void Announced(int64_t frame, const std::string& what, bool keptWithoutWrites);
+    /// Another account's progress takes the place of the player's.
+    void Forget();
+
+private:
+    struct Shown {
+        int64_t frame;
+        Sighting seen;
+    };
+    struct Refusal {
+        int64_t from;
+        std::optional<int64_t> until;
+    };
+
+    /// The earliest frame whose sighting a start that follows `end` may fall back to.
+    int64_t EarliestKept(int64_t end) const;
+    void Check(const Sighting& seen);
+
+    std::vector<Shown> _shown;
+    std::vector<Refusal> _refusals;
+    /// When each announcement was made.
+    struct Announcement {
+        int64_t frame;
+        bool keptWithoutWrites;
+    };
+    std::map<std::string, Announcement> _announced;
+    /// Of which the current run must bring back one, until it has shown it.
+    std::optional<std::vector<Shown>> _due;
+};
