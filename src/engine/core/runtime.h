@@ -21,6 +21,7 @@ enum class FramePhase {
     LateUpdate,
     Draw,
     EndOfFrame,
+    Save,  ///< the lasting state's commit: see engine/storage/lasting_state.h
     Destruction,
     Count
 };

@@ -1,11 +1,15 @@
 #include "engine/storage/preferences.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <variant>
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/storage/pending_writes.h"
+#include "engine/storage/lasting_state.h"
 #include "engine/storage/save_store.h"
 
 namespace {
@@ -15,12 +19,24 @@ constexpr std::string_view RECORD_KEY = "preferences";
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
+float FiniteFloat(double number) {
+    if (!(std::abs(number) <= std::numeric_limits<float>::max()))
+        throw std::out_of_range("a number does not fit a float");
+    return static_cast<float>(number);
+}
+
+/// Value by value: one that does not fit its type is dropped, so that its key gives the fallback, and all
+/// others are kept.
 Values ReadValues(const nlohmann::json& record) {
     Values values;
     for (const auto& [key, value] : record.get_ref<const nlohmann::json::object_t&>()) {
-        if (value.is_number_integer()) values[key] = JsonToInt(value);
-        if (value.is_number_float()) values[key] = value.get<float>();
-        if (value.is_string()) values[key] = value.get<std::string>();
+        try {
+            if (value.is_number_integer()) values[key] = JsonToInt(value);
+            if (value.is_number_float()) values[key] = FiniteFloat(value.get<double>());
+            if (value.is_string()) values[key] = value.get<std::string>();
+        } catch (const std::exception& error) {
+            Log::Error("[Storage] The preference {} cannot be read and takes its default: {}", key, error.what());
+        }
     }
     return values;
 }
@@ -42,7 +58,7 @@ struct Table {
 
     Values values;
     bool changed = false;
-    Subscription collect = PerRun<PendingWrites>().onCollect.Subscribe([this] { Stage(); });
+    Subscription collect = LastingState::Hold([this] { Stage(); });
 };
 
 template <class T>

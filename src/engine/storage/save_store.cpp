@@ -5,8 +5,6 @@
 #include "engine/core/runtime.h"
 #include "engine/storage/pending_writes.h"
 
-PendingWrites::PendingWrites() : commitOnLeaving(Runtime::Current().onLeft.Subscribe(SaveStore::Commit)) {}
-
 namespace {
 
 std::optional<std::string> ReadLatest(std::string_view key) {
@@ -48,17 +46,17 @@ bool SaveStore::Save(std::string_view key, const nlohmann::json& record) {
 }
 
 void SaveStore::Stage(std::string_view key, const nlohmann::json& record) {
-    PerRun<PendingWrites>().batch[std::string(key)] = DumpJson(record);
+    KeyValueStore::Batch& due = PerRun<PendingWrites>().batch;
+    std::string text = DumpJson(record);
+    const auto staged = due.find(key);
+    if (staged != due.end()) {
+        staged->second = std::move(text);
+    } else if (Use<KeyValueStore>().Read(key) != text) {
+        // A record that is stored as it stands needs no write.
+        due.emplace(key, std::move(text));
+    }
 }
 
 bool SaveStore::Commit() {
-    auto& pending = PerRun<PendingWrites>();
-    pending.onCollect.Raise();
-    if (pending.batch.empty()) return true;
-    if (!Use<KeyValueStore>().Write(pending.batch)) {
-        Log::Error("[Storage] Writing failed; {} records stay due", pending.batch.size());
-        return false;
-    }
-    pending.batch.clear();
-    return true;
+    return PerRun<PendingWrites>().Commit();
 }

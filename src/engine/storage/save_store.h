@@ -8,7 +8,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 /// JSON records by key on the device's storage. Every write also carries whatever else is due, changed
-/// preferences included, in one atomic batch: the storage always holds a state that the game was in.
+/// preferences included, in one atomic batch: the storage always holds a state that the game was in. When
+/// writes happen is the rule of engine/storage/lasting_state.h.
 namespace SaveStore {
 
 /// Hands the stored record to `read` and answers true. A record that does not parse, or at which `read`
@@ -25,11 +26,11 @@ std::optional<Record> Load(std::string_view key) {
 /// Replaces the record and commits. After a failure, which is logged, the record stays due.
 bool Save(std::string_view key, const nlohmann::json& record);
 
-/// Replaces the record, to be written by the next commit.
+/// Replaces the record, to be written by the next commit: at the latest at the end of this frame.
 void Stage(std::string_view key, const nlohmann::json& record);
 
-/// Writes all that is due, and answers whether nothing is due any more. It also runs by itself when the
-/// application is paused or quits.
+/// Writes all that is due now, and answers whether nothing is due any more. It also runs by itself at the
+/// end of each frame in which something changed, and when the application is paused or quits.
 bool Commit();
 
 }  // namespace SaveStore

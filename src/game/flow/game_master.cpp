@@ -12,6 +12,7 @@
 #include "engine/core/waits.h"
 #include "engine/core/weak.h"
 #include "engine/storage/install_settings.h"
+#include "engine/storage/lasting_state.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/ui_popup.h"
@@ -66,20 +67,20 @@ void GameMaster::Initialize() {
 void GameMaster::LoadUserProfile() {
     _userProfile.SetProfile(SaveStore::Load<ProfileData>(GetAppId()).value_or(ProfileData()));
     _isProfileLoaded = true;
+    _holdsProfile = LastingState::Hold([this] {
+        if (_userProfile.IsDirty()) StageUserProfile();
+    });
 }
 
 bool GameMaster::SaveUserProfile() {
     // Until the stored record has been read, writing would replace it with an empty one.
-    if (!_isProfileLoaded) return false;
-    if (!_userProfile.IsDirty()) return true;
-    StageUserProfile();
-    if (!SaveStore::Commit()) return false;
-    _userProfile.CleanDirty();
-    return true;
+    return _isProfileLoaded && SaveStore::Commit();
 }
 
 void GameMaster::StageUserProfile() {
     if (!_isProfileLoaded) return;
+    // The batch keeps it due until it is written, so the record is clean once staged.
+    _userProfile.CleanDirty();
     ProfileData record = _userProfile.Profile();
     record.ingameCurrency = static_cast<int>(
         std::min<int64_t>(record.ingameCurrency + _coinsInFlight, std::numeric_limits<int>::max()));

@@ -39,8 +39,10 @@ public:
     /// The profile step of start-up: loads the record, notes the first open and saves.
     void Initialize();
     UserProfile& GetUserProfile() { return _userProfile; }
+    /// Loads the record, and from then on holds it as lasting state: a frame that marks it dirty ends with
+    /// its commit (engine/storage/lasting_state.h).
     void LoadUserProfile();
-    /// Writes the record if it is dirty, and answers whether the storage now holds it.
+    /// Commits now, the record too if it is dirty, and answers whether the storage holds all of it.
     bool SaveUserProfile();
     /// Adds the record to what the save store's next commit writes, whether it is dirty or not.
     void StageUserProfile();
@@ -146,6 +148,8 @@ private:
     void LandCoins();
 
     UserProfile _userProfile;
+    Subscription _holdsProfile;
+    /// Counted as landed by every record that is staged meanwhile.
     int64_t _coinsInFlight = 0;
     std::optional<std::string> _version;
     std::string _dataID;

@@ -29,6 +29,7 @@
 #include "game/scenes/shop/banner.h"
 #include "game/scenes/test_overlay_layer.h"
 #include "game/screens/loading_view.h"
+#include "game/screens/support/save_warning.h"
 
 using Quendal::GameFramework::PositionMapper;
 using Quendal::GameFramework::UIBehaviorBase;
@@ -86,6 +87,15 @@ void BuildLoadingView(SceneObject& root) {
     loading.percentage = Kit::Text(root, At::Center(0, -520, 300, 70), Kit::Outlined(Theme::BODY_TEXT));
 }
 
+/// Above all but the test overlay, and no obstacle to the finger.
+void AddSaveWarning(SceneObject& canvas) {
+    RectTransform& layer = Kit::SafeArea(AddLayer(canvas, "SaveWarning"));
+    RectTransform& notice = Kit::Panel(layer, At::Top(0, 110, 900, 170), Theme::CREAM);
+    notice.Object().name = "CannotSave";
+    Kit::Words(notice, At::Fill(40, 16, 40, 16), Kit::Inked(Theme::SMALL_TEXT).Wrapped(), "UI_CANNOT_SAVE");
+    layer.Object().Add<SaveWarning>().notice = notice.Object();
+}
+
 void BuildInfoPopup(SceneObject& root) {
     const Kit::Frame frame = Kit::PopupFrame(root, "", 680);
     Button& ok = Kit::TextButton(frame.panel, "Close", At::Bottom(0, 140, 420, 150), Theme::GREEN, "UI_OK");
@@ -133,6 +143,7 @@ void BuildInterface(SceneObject& object) {
     AddView(covers, UINameConstants::LoadingView, true).showSeconds = 0;
     SceneObject& banner = AddBannerStrip(object);
     if (GameMaster* master = GameMaster::Instance()) master->Ads().bannerADS = banner;
+    AddSaveWarning(object);
     AddTestOverlayLayer(object);
 }
 

@@ -38,10 +38,10 @@ private:
     int _prepared;
 };
 
-/// A full disk or a busy file may pass, and is no reason to put a good save out of the way.
-bool IsFaultOfFile(int result) {
-    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
-           result == SQLITE_CANTOPEN;
+/// Only damaged contents put a file out of the way. One that cannot be opened, for its permissions or a
+/// read-only disk, holds a save that may be good, and so do a full disk and a busy file, which may pass.
+bool IsDamaged(int result) {
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
 std::string SetAside(const std::string& file) {
@@ -83,15 +83,18 @@ void SqliteStore::Close::operator()(sqlite3* database) const {
 SqliteStore::SqliteStore(const fs::path& file, Access access, Outlasts outlasts)
     : _lock(std::make_unique<FileLock>(file, access == Access::Shared)) {
     int result = Open(file, outlasts);
-    if (IsFaultOfFile(result) && fs::exists(file)) {
+    if (IsDamaged(result) && fs::exists(file)) {
         sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         _database.reset();
         Log::Error("[Storage] {} cannot be read and is kept as {}: {}", file.string(), SetAside(file),
                    sqlite3_errstr(result));
         result = Open(file, outlasts);
     }
-    if (result != SQLITE_OK)
-        throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(result)));
+    if (result != SQLITE_OK) {
+        const int error = _database ? sqlite3_system_errno(_database.get()) : 0;
+        throw std::runtime_error(fmt::format("{} cannot be opened, and is left as it is: {}", file.string(),
+                                             error ? std::strerror(error) : sqlite3_errstr(result)));
+    }
     // A shared store is locked only so that two processes do not both create it or set it aside.
     if (access == Access::Shared) _lock.reset();
 }

@@ -1,5 +1,8 @@
 #include "game/flow/lives/heart_system.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 
@@ -30,6 +33,27 @@ TEST_F(HeartSystemTest, CatchesUpOnTheTimeSinceItWasWritten) {
         const HeartSystem& hearts = Load();
         EXPECT_EQ(hearts.CurrentHeart(), c.expectedHearts) << c.hearts << " hearts, " << c.away << " s away";
         EXPECT_EQ(hearts.RemainTime(), c.expectedRemain) << c.hearts << " hearts, " << c.away << " s away";
+    }
+}
+
+TEST_F(HeartSystemTest, EveryChangeOfTheLivesOutlastsAKillInTheNextFrame) {
+    const std::pair<const char*, std::function<void(HeartSystem&)>> changes[] = {
+        {"infinite time", [](HeartSystem& hearts) { hearts.AddInfTime(600); }},
+        {"a refill", [](HeartSystem& hearts) { hearts.RecoverFullHeart(); }},
+        {"a heart taken", [](HeartSystem& hearts) { hearts.SubtractHeart(1); }},
+        {"a heart given", [](HeartSystem& hearts) { hearts.AddHeart(1); }},
+    };
+    for (const auto& [change, make] : changes) {
+        Restart();
+        store = {};
+        Preferences::SetInt("CurrentHeart", 2);
+        HeartSystem& hearts = Load();
+        make(hearts);
+        const std::pair shown(hearts.CurrentHeart(), hearts.InfDuration());
+        Frames(1);
+        Restart();
+        const HeartSystem& loaded = Load();
+        EXPECT_EQ(std::pair(loaded.CurrentHeart(), loaded.InfDuration()), shown) << change;
     }
 }
 

@@ -77,6 +77,39 @@ TEST_F(ProfileTest, ADamagedBoardCostsOnlyTheBoard) {
     EXPECT_FALSE(record.savedRandomStacks);
 }
 
+TEST_F(ProfileTest, AFieldThatCannotBeReadCostsOnlyItselfAndNoAmountIsBelowNothing) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    const struct {
+        const char* field;
+        int coins;
+        std::vector<int> boosters;
+    } cases[] = {
+        {R"("ingameCurrency": 99999999999)", MOST, {}},
+        {R"("ingameCurrency": "lots")", 0, {}},
+        {R"("ingameCurrency": -1000)", 0, {}},
+        {R"("boosterDatas": [{"amount": -5}, {"amount": 2}, {"amount": 3e12}])", 0, {0, 2, MOST}},
+        {R"("boosterDatas": [{"amount": "x"}, 7, {"amount": 1}])", 0, {0, 0, 1}},
+        {R"("boosterDatas": "none")", 0, {}},
+        {R"("userAvatar": [1], "freeRewardMask": 1e300)", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Restart();
+        store.entries.clear();
+        store.entries[RECORD_KEY] =
+            fmt::format(R"({{"currentLevel": 12, "isOldUser": true, "userName": "Ann", {}}})", c.field);
+        const ProfileData& record = StartMaster().GetUserProfile().Profile();
+        EXPECT_EQ(record.currentLevel, 12);
+        EXPECT_TRUE(record.isOldUser);
+        EXPECT_EQ(record.userName, "Ann");
+        EXPECT_EQ(record.ingameCurrency, c.coins);
+        std::vector<int> boosters;
+        for (const BoosterData& booster : record.boosterDatas) boosters.push_back(booster.amount);
+        EXPECT_EQ(boosters, c.boosters);
+        EXPECT_EQ(store.entries.count(std::string(RECORD_KEY) + ".unreadable.1"), 0U);
+    }
+}
+
 TEST_F(ProfileTest, NothingIsWrittenBeforeTheRecordWasRead) {
     store.entries[RECORD_KEY] = R"({"currentLevel": 12})";
     Make<GameMaster>().GetUserProfile().AddCoins(1);

@@ -145,6 +145,8 @@ TEST_F(GameOnlineDataTest, OnlyTwoLettersFromTheGeolocationServiceBecomeTheCount
     for (const auto& [answer, country] : cases) {
         const OneShotServer server("HTTP/1.1 " + answer);
         data.files["settings.json"] = DumpJson({{"geolocationUrl", server.url}});
+        // Each answer comes to a new install, which has no country yet.
+        store.entries.clear();
         Restart();
         runtime->Provide<Http>(http);
         MakeManagers();

@@ -82,4 +82,45 @@ TEST_F(SqliteStoreTest, ABatchIsWholeOrAbsentWhenTheDiskFillsOrTheProcessDies) {
     }
 }
 
+/// Runs `open` in a process of its own, as a user other than root, since root may read any file.
+template <class Check>
+int AsAnotherUser(Check check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t NOBODY = 65534;
+        if (geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedIsLeftAsItIsAndOneThatCannotBeWrittenStillReads) {
+    ASSERT_TRUE(Open().Write({{"key", "value"}}));
+    const std::string bytes = ReadFile(file).value();
+    const auto opens = [this](const char* expected) {
+        try {
+            return Open().Read("key") == expected;
+        } catch (const std::runtime_error& error) {
+            return expected == nullptr && std::string(error.what()).find("is left as it is") != std::string::npos;
+        }
+    };
+    namespace fs = std::filesystem;
+    fs::permissions(folder.path, fs::perms::all);
+    fs::permissions(file.parent_path(), fs::perms::all);
+    for (const char* suffix : {".lock", "-wal", "-shm"}) {
+        if (fs::exists(file.string() + suffix)) fs::permissions(file.string() + suffix, fs::perms::all);
+    }
+
+    fs::permissions(file, fs::perms::none);
+    EXPECT_EQ(AsAnotherUser([&] { return opens(nullptr); }), 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(AsAnotherUser([&] { return opens("value") && !Open().Write({{"key", "new"}}); }), 0);
+
+    EXPECT_EQ(ReadFile(file), bytes);
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("unreadable")));
+}
+
 }  // namespace

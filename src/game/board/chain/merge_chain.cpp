@@ -219,6 +219,8 @@ Task<> MergeChain::Settle() {
     const bool goesOn = LookForMove();
     SetHudInteractable(true);
     if (goesOn) co_return;
+    // The board has come to rest, and a restart resumes it as it lies.
+    if (HexaGameManager* manager = HexaGameManager::Instance()) manager->SaveFieldAndStack(false);
 
     // Tiles in flight may yet win the level or open a lock.
     co_await WaitUntil([] { return !HexaMapLoader::IsAnythingUnderWay(); });

@@ -46,6 +46,8 @@ void HexaGameManager::Start() {
     Listen(HexaEventController::onAnyProgressChanged(), &HexaGameManager::CheckWin);
     Listen(HexaEventController::onAnyProgressChanged(), &HexaGameManager::RecalculateRandomness);
     Listen(HexaTileMoveController::onDropStack(), [this](HexaStack*) { CheckAndRespawnStacks(); });
+    // A hammer may leave nothing to settle, and its board goes with the hammer spent.
+    Listen(HexaTileMoveController::onBoosterFinished(), [this](Cellvane::BoosterType) { SaveFieldAndStack(false); });
 }
 
 void HexaGameManager::OnApplicationFocus(bool focused) {
@@ -169,6 +171,7 @@ void HexaGameManager::OnRefreshBoosterUsed() {
     stackRandomizer->SpawnDesiredColorStacks(HexaMapLoader::GetListMostNeededColors(), 2, 0);
     if (GameMaster* master = GameMaster::Instance())
         master->GetUserProfile().ChangeBoosterAmount(Cellvane::BoosterType::REFRESH, -1);
+    SaveFieldAndStack(false);
 }
 
 void HexaGameManager::SetCurrentBooster(Cellvane::BoosterType type) {

@@ -105,9 +105,15 @@ void HeartSystem::ShowPopup() {
                                    .SetButtonWatchAdsAction(Weak(this, [this] { AddHeart(1); })));
 }
 
+void HeartSystem::RecoverFullHeart() {
+    _currentHeart = maxHeart;
+    SaveGameData();
+}
+
 void HeartSystem::AddInfTime(int seconds) {
     UpdateInfStatus(true);
     _infDuration = WholeSeconds(static_cast<double>(_infDuration) + seconds);
+    SaveGameData();
 }
 
 void HeartSystem::UpdateInfStatus(bool infinite) {
@@ -154,7 +160,8 @@ void HeartSystem::CatchUpOnPause() {
     CalculateExitTime(WholeSeconds(Time::RealSeconds()) - _exitPoint);
 }
 
-// The next commit carries these, so hearts and the coins paid for them reach the storage together.
+// Every change of the lives comes here. The preferences are lasting state, so the commit at the end of this
+// frame carries them, and hearts reach the storage together with the coins paid for them.
 void HeartSystem::SaveGameData() const {
     if (!_isLoaded) return;
     Preferences::SetInt(HEARTS_KEY, _currentHeart);

@@ -27,7 +27,7 @@ public:
     void AddHeart(int value);
     void SubtractHeart(int value);
     /// Fills the hearts without raising an event.
-    void RecoverFullHeart() { _currentHeart = maxHeart; }
+    void RecoverFullHeart();
     /// With enough hearts, takes `subtractCount` and answers true; otherwise opens the out-of-lives popup.
     bool CheckAndShowPopup(int requiredCount, int subtractCount);
     void ShowPopup();

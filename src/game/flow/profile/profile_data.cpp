@@ -1,6 +1,10 @@
 #include "game/flow/profile/profile_data.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -33,6 +37,30 @@ void ForEachLastingField(Profile& profile, Visitor visit) {
     visit("passedTutorial", profile.passedTutorial);
 }
 
+/// A number beyond an int's range is clamped; anything but a number throws.
+int ClampedInt(const json& value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(value.get<double>(), Limits::min(), Limits::max()));
+}
+
+/// Reads one member. One that cannot be read keeps the field's default, and costs no other field.
+template <class T>
+void ReadOrKeep(const json& record, const char* key, T& field) {
+    const auto member = record.find(key);
+    if (member == record.end() || member->is_null()) return;
+    try {
+        if constexpr (std::is_same_v<T, int>) {
+            field = ClampedInt(*member);
+        } else {
+            T value = field;
+            ReadValue(*member, value);
+            field = std::move(value);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("[Profile] {} cannot be read and keeps its default: {}", key, error.what());
+    }
+}
+
 }  // namespace
 
 void to_json(json& out, const BoosterData& booster) {
@@ -40,8 +68,10 @@ void to_json(json& out, const BoosterData& booster) {
 }
 
 void from_json(const json& in, BoosterData& booster) {
-    ReadField(in, "amount", booster.amount);
-    ReadField(in, "IsInfinityBooster", booster.IsInfinityBooster);
+    if (!in.is_object()) return;
+    ReadOrKeep(in, "amount", booster.amount);
+    ReadOrKeep(in, "IsInfinityBooster", booster.IsInfinityBooster);
+    booster.amount = std::max(booster.amount, 0);
 }
 
 void to_json(json& out, const ProfileData& profile) {
@@ -51,9 +81,12 @@ void to_json(json& out, const ProfileData& profile) {
 }
 
 void from_json(const json& in, ProfileData& profile) {
-    ForEachLastingField(profile, [&](const char* key, auto& field) { ReadField(in, key, field); });
+    if (!in.is_object()) throw std::invalid_argument("a JSON object was expected");
+    ForEachLastingField(profile, [&](const char* key, auto& field) { ReadOrKeep(in, key, field); });
     profile.currentLevel = std::clamp(profile.currentLevel, 0, MAX_LEVEL_COUNTER);
     profile.loopLevel = std::clamp(profile.loopLevel, 0, MAX_LEVEL_COUNTER);
+    // What the player holds is never below nothing, whatever the record says.
+    profile.ingameCurrency = std::max(profile.ingameCurrency, 0);
     try {
         ReadField(in, "savedRandomStacks", profile.savedRandomStacks);
         ReadField(in, "savedLevelProgress", profile.savedLevelProgress);

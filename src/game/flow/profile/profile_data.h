@@ -60,5 +60,7 @@ inline constexpr int MAX_LEVEL_COUNTER = 1'000'000'000;
 void to_json(nlohmann::json& out, const BoosterData& booster);
 void from_json(const nlohmann::json& in, BoosterData& booster);
 void to_json(nlohmann::json& out, const ProfileData& profile);
-/// A saved board or tray that cannot be read is dropped; anything else that does not fit throws.
+/// Field by field: a field that cannot be read keeps its default, a number beyond its range is clamped, and
+/// no amount held is below 0. A saved board or tray that cannot be read is dropped. Only a record that is not
+/// an object throws.
 void from_json(const nlohmann::json& in, ProfileData& profile);

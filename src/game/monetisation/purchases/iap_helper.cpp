@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/storage/install_settings.h"
+#include "engine/storage/lasting_state.h"
 #include "engine/storage/save_store.h"
 #include "game/flow/game_master.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 /// Game time, which stands still under the store's sheet.
 constexpr double STORE_ANSWER_SECONDS = 10;
-constexpr double COMMIT_RETRY_SECONDS = 2;
 
 StoreService& Store() {
     return Use<StoreService>();
@@ -139,18 +139,24 @@ void IAPHelper::OnPurchaseCompleted(const StoreTransaction& transaction) {
 Task<> IAPHelper::Settle(StoreTransaction transaction) {
     // At the start of a run the store is quicker than the game.
     co_await WaitUntil(PurchaseGrants::IsReady);
+    std::optional<CompletedPurchase> granted;
     if (!_grants.IsGranted(transaction.id)) {
         if (!PurchaseGrants::KnowsContents(transaction.product)) {
             Log::Error("IAP ------- No contents for {}: kept for the next start", transaction.product.name);
             co_return;
         }
-        Announce(transaction);
+        granted = Grant(transaction);
     }
-    while (!SaveStore::Commit()) co_await DelaySeconds(COMMIT_RETRY_SECONDS);
+    // A grant that is lost with the process is granted again at the next start, and only one that has
+    // reached the storage is told of, so that each transaction is told of once.
+    const Future<bool> saved;
+    LastingState::WhenSaved([set = saved.Setter()] { set(true); });
+    co_await saved.Get();
+    if (granted) PurchasedEventForTracking.Raise(*granted);
     Store().Finish(transaction.id, Weak(this, [this, id = transaction.id] { _grants.Forget(id); }));
 }
 
-void IAPHelper::Announce(const StoreTransaction& transaction) {
+CompletedPurchase IAPHelper::Grant(const StoreTransaction& transaction) {
     CompletedPurchase purchase{transaction};
     if (const std::optional<StorePrice> price = Store().PriceOf(transaction.product.name)) {
         purchase.price = price->amount;
@@ -159,8 +165,8 @@ void IAPHelper::Announce(const StoreTransaction& transaction) {
     Log::Debug("Package Name: {}", InstallSettings::Text("appId"));
     Log::Debug("Product ID: {}", transaction.product.id);
     _grants.Deliver(transaction, [&] { PurchaseCompletedEvent.Raise(purchase); });
-    PurchasedEventForTracking.Raise(purchase);
     if (handler) handler->PurchaseComplete(transaction.product);
+    return purchase;
 }
 
 void IAPHelper::OnPurchaseFailed(const StoreProduct& product, const std::string& error) {

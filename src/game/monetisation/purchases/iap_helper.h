@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,10 @@ public:
     void OnApplicationPause(bool paused) override;
 
     /// Once for each transaction. A listener may have its contents granted its own way: see PurchaseGrants.
+    /// What it tells analytics waits for LastingState::WhenSaved, since a grant that the process loses
+    /// comes again.
     Event<const CompletedPurchase&> PurchaseCompletedEvent;
-    /// Follows it for a purchase that was really paid.
+    /// Follows it for a purchase that was really paid, once its grant is on the storage.
     Event<const CompletedPurchase&> PurchasedEventForTracking;
     std::function<void(bool)> activeLoadingEvent;
 
@@ -68,7 +71,7 @@ private:
     Task<> AwaitStore();
     void OnPurchaseCompleted(const StoreTransaction& transaction);
     Task<> Settle(StoreTransaction transaction);
-    void Announce(const StoreTransaction& transaction);
+    CompletedPurchase Grant(const StoreTransaction& transaction);
     void OnPurchaseFailed(const StoreProduct& product, const std::string& error);
     void OnRestoreCompleted();
     void PrintLog(std::string_view line) const;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/json.h"
+#include "engine/storage/lasting_state.h"
 #include "engine/storage/save_store.h"
 #include "game/analytics/events/analytics.h"
 #include "game/flow/game_master.h"
@@ -12,8 +13,10 @@ namespace {
 
 constexpr std::string_view GRANTED_KEY = "granted_transactions";
 
+/// Once the grant is on the storage, since one that the process loses comes again.
 void CheckTrackSourceEvent(const std::string& productName, const std::string& transactionId, int amount) {
-    if (amount > 0) RozovezEver::Analytics::LogSourceItem("GOLD", amount, productName, transactionId);
+    if (amount <= 0) return;
+    LastingState::WhenSaved([=] { RozovezEver::Analytics::LogSourceItem("GOLD", amount, productName, transactionId); });
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ void PurchaseGrants::Grant(std::string_view productName, std::optional<Vec3> coi
     UserProfile& profile = master.GetUserProfile();
     if (due.transactionId) CheckTrackSourceEvent(due.productName, *due.transactionId, bundle.Gold);
 
-    // Nothing from here to the end may commit.
+    // The contents mark the profile dirty, so any commit from here on carries them with the mark.
     if (coinSource && bundle.Gold > 0) {
         master.SpawnCoin(bundle.Gold, *coinSource);
     } else {
@@ -70,7 +73,6 @@ void PurchaseGrants::Grant(std::string_view productName, std::optional<Vec3> coi
     if (bundle.Hammer > 0) profile.ChangeBoosterAmount(BoosterType::HAMMER, bundle.Hammer);
     if (bundle.Swap > 0) profile.ChangeBoosterAmount(BoosterType::SWAP, bundle.Swap);
 
-    master.StageUserProfile();
     if (!due.transactionId) return;
     _granted.insert(*due.transactionId);
     StageMarks();

@@ -11,8 +11,9 @@
 
 /// Gives the player the contents of each transaction exactly once.
 ///
-/// The contents and the mark that the transaction was granted are staged together, so the storage holds both
-/// or neither. The mark is dropped when the store has confirmed that the transaction will not come again.
+/// The contents and the mark that the transaction was granted reach the storage in one commit, so it holds
+/// both or neither. The mark is dropped when the store has confirmed that the transaction will not come
+/// again.
 class PurchaseGrants {
 public:
     /// Whether the package table has loaded and the player's record is past its first setting up.

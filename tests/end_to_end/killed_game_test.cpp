@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+#include "engine/core/json.h"
+#include "game/flow/lives/heart_system.h"
+#include "services/local/store/store_ledger.h"
+#include "support/board_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+/// What the player holds: the level, coins, hearts, hammers, swaps and refreshes.
+using Holdings = std::array<int, 6>;
+
+constexpr const char* CANNOT_SAVE =
+    "Your progress cannot be saved: this device's storage is blocked or full. It is saved as soon as it can be.";
+
+/// The process dies at a moment that the game could not foresee, and the next start finds what it was shown.
+class KilledGameTest : public BoardTest {
+protected:
+    Holdings Held() const {
+        const GameState state = State();
+        return {state.level, state.coins, state.hearts, state.boosters[0], state.boosters[1], state.boosters[2]};
+    }
+
+    void KillAndLaunch() {
+        Kill();
+        store.failsWrite = nullptr;
+        Launch();
+    }
+
+    /// Wins the first level, which the test makes up.
+    void Win() {
+        Play(Row({"RRRRR", "", ""}), {10, 0, 0});
+        PutAndSettle("RRRRR", {1, 0});
+    }
+
+    /// Fills the free cells of a row with stacks that cannot merge.
+    void Lose() {
+        const Strings stacks = Stacks();
+        for (int x = 0; x < static_cast<int>(stacks.size()); ++x) {
+            if (stacks[x].empty()) PutAndSettle(x % 2 == 0 ? "R" : "G", {x, 0});
+        }
+        ASSERT_THAT(State().popups, ElementsAre("OutOfSlot"));
+    }
+
+    static Vec2Int FreeCell() {
+        for (const auto& cell : Board().cells) {
+            if (cell.active && cell.TS.empty()) return cell.CP;
+        }
+        throw std::logic_error("the board is full");
+    }
+
+    /// How often the analytics have been told of a purchase, in all runs so far.
+    int PurchaseReports() {
+        const auto events = TakeEvents();
+        _reports += static_cast<int>(std::count_if(events.begin(), events.end(), [](const auto& event) {
+            return event.name == "iap_purchase_success" || event.name == "iap_sdk" || event.name == "source";
+        }));
+        return _reports;
+    }
+
+private:
+    int _reports = 0;
+};
+
+TEST_F(KilledGameTest, WhatAPopupGaveOutlastsAKillInTheNextFrame) {
+    const std::pair<const char*, std::function<void()>> gifts[] = {
+        {"the coins of a win",
+         [this] {
+             Win();
+             Click("Claim");
+         }},
+        {"the free booster of its level",
+         [this] {
+             LaunchAt(4);
+             Click("Play");
+             Click("Claim");
+         }},
+        {"hearts bought with coins",
+         [this] {
+             store.entries["preferences"] = R"({"CurrentHeart": 0})";
+             LaunchAt(3, R"("ingameCurrency": 500)");
+             Click("Play");
+             Click("Refill");
+         }},
+        {"the heart that a revive gives back",
+         [this] {
+             Play(Row({"R", "G", "R", "G", "R", ""}));
+             Profile().AddCoins(400);
+             Settle();
+             Lose();
+             Click("Revive");
+         }},
+    };
+    for (const auto& [gift, give] : gifts) {
+        SCOPED_TRACE(gift);
+        Kill();
+        store = {};
+        give();
+        const Holdings shown = Held();
+        Frames(1);
+        KillAndLaunch();
+        EXPECT_EQ(Held(), shown);
+    }
+}
+
+TEST_F(KilledGameTest, ARestartResumesTheBoardAsItLastCameToRest) {
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"a drop that merges", [this] { Put("RRGG", {2, 0}); }},
+        {"a hammer", [this] { Hammer({0, 0}); }},
+        {"a swap", [this] { Swap({0, 0}, {3, 0}); }},
+    };
+    for (const auto& [move, make] : moves) {
+        SCOPED_TRACE(move);
+        Kill();
+        store = {};
+        Play(Row({"BRR", "BGG", "", ""}));
+        make();
+        Settle();
+        const auto before = std::tuple(Stacks(), Board().tray, Held());
+        KillAndLaunch();
+        EXPECT_EQ(std::tuple(Stacks(), Board().tray, Held()), before);
+    }
+}
+
+TEST_F(KilledGameTest, WhileWritesFailThePlayerIsToldAndTheFirstWriteThatWorksCarriesEverything) {
+    bool refuses = false;
+    store.failsWrite = [&refuses](int) { return refuses; };
+    Win();
+    EXPECT_THAT(State().labels, Not(Contains(CANNOT_SAVE)));
+    refuses = true;
+    Click("Claim");
+    PutAndSettle("RGB", FreeCell());
+    EXPECT_THAT(State().labels, Contains(CANNOT_SAVE));
+    const auto shown = std::tuple(Stacks(), Held());
+
+    refuses = false;
+    Wait(1000);
+    EXPECT_THAT(State().labels, Not(Contains(CANNOT_SAVE)));
+    KillAndLaunch();
+    Click("Play");
+    EXPECT_EQ(std::tuple(Stacks(), Held()), shown);
+}
+
+TEST_F(KilledGameTest, APurchaseIsReportedOnceWhenItsFirstGrantDiedWithTheProcess) {
+    LaunchAt(5);
+    Click("AddCoins");
+    Click("Beginers Bundle");
+    // The store takes the payment, and then no write succeeds.
+    store.failsWrite = [](int) { return StoreLedger::Load().paymentCount > 0; };
+    Click("Confirm");
+    EXPECT_EQ(State().coins, 1500);
+    EXPECT_EQ(PurchaseReports(), 0);
+
+    KillAndLaunch();
+    EXPECT_EQ(State().coins, 1500);
+    EXPECT_EQ(PurchaseReports(), 3);
+    KillAndLaunch();
+    EXPECT_EQ(State().coins, 1500);
+    EXPECT_EQ(PurchaseReports(), 3);
+    EXPECT_THAT(StoreLedger::Load().unfinished, testing::IsEmpty());
+}
+
+}  // namespace
