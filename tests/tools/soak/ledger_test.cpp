@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "hosts/headless/drive_error.h"
@@ -150,6 +151,50 @@ TEST(LedgerTest, AnotherAccountOwesNothingToThePlayersLedger) {
     ledger.Saw(2, Coins(100));
     ledger.Started(9000);
     EXPECT_NO_THROW(ledger.Saw(9001, Coins(100)));
+}
+
+std::string Board(int tiles) {
+    return fmt::format(R"({{"level":7,"tiles":{},"tray":["RR","",""]}})", tiles);
+}
+
+TEST(LedgerTest, TheFirstBoardOfARunIsOneThatWasLeft) {
+    struct Case {
+        const char* what;
+        /// What the run shows after the board of 10 tiles, from frame 1000, and that of 12 from frame 2000.
+        std::vector<std::string> later;
+        int64_t end;
+        std::string restored;
+        bool isLoss;
+    };
+    const std::vector<Case> cases{
+        {"the last board", {}, 5000, Board(12), false},
+        {"the one before, killed within the grace", {}, 2000 + GRACE - 1, Board(10), false},
+        {"the one before, killed later", {}, 5000, Board(10), true},
+        {"a board dealt again after the level ended", {""}, 5000, Board(3), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Ledger ledger;
+        ledger.SawBoard(1000, Board(10));
+        ledger.SawBoard(2000, Board(12));
+        for (const std::string& board : test.later) ledger.SawBoard(3000, board);
+        ledger.Started(test.end);
+        if (test.isLoss) {
+            EXPECT_THROW(ledger.SawFirstBoard(test.end + 100, 7, test.restored), DriveError);
+        } else {
+            EXPECT_NO_THROW(ledger.SawFirstBoard(test.end + 100, 7, test.restored));
+        }
+    }
+}
+
+TEST(LedgerTest, ARunThatShowsNoBoardLeavesTheOneThatItFound) {
+    Ledger ledger;
+    ledger.SawBoard(1000, Board(10));
+    ledger.SawBoard(2000, Board(12));
+    ledger.Started(2010);
+    // This run stays on the map, and is killed long after.
+    ledger.Started(9000);
+    EXPECT_NO_THROW(ledger.SawFirstBoard(9100, 7, Board(10)));
 }
 
 }  // namespace

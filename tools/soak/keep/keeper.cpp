@@ -192,6 +192,10 @@ void Keeper::Hear(const std::string& line) {
     } else if (news.contains("seen")) {
         ++_changesSeen;
         _ledger.Saw(_frames, news.at("seen").get<Sighting>());
+    } else if (news.contains("firstOfLevel")) {
+        _ledger.SawFirstBoard(_frames, news.at("firstOfLevel"), news.at("board"));
+    } else if (news.contains("board")) {
+        _ledger.SawBoard(_frames, news.at("board"));
     } else if (news.contains("refuses")) {
         _ledger.Refuses(_frames, news.at("refuses").get<bool>());
     } else if (news.contains("announced")) {

@@ -2,9 +2,21 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/json.h"
 #include "hosts/headless/drive_error.h"
+
+namespace {
+
+/// Drops what came before the one that stood at `frame`.
+template <class Moments>
+void KeepFrom(Moments& moments, int64_t frame) {
+    const auto first = std::ranges::find_if(moments, [&](const auto& moment) { return moment.frame > frame; });
+    moments.erase(moments.begin(), first == moments.begin() ? first : std::prev(first));
+}
+
+}  // namespace
 
 void Ledger::Started(int64_t frame) {
     const int64_t kept = EarliestKept(frame);
@@ -12,11 +24,28 @@ void Ledger::Started(int64_t frame) {
         const auto& [what, made] = announcement;
         return made.frame > (made.keptWithoutWrites ? frame - GRACE_FRAMES : kept);
     });
+    // A run that showed no board has left the one that it found.
+    if (!_boardsDue) {
+        KeepFrom(_boards, kept);
+        _boardsDue.emplace();
+        for (const Board& board : _boards) _boardsDue->push_back(board.board);
+        if (std::ranges::find(*_boardsDue, "") != _boardsDue->end()) _boardsDue->clear();
+    }
     if (_shown.empty()) return;
-    // The sighting that stood at the earliest kept frame, and all that came after it.
-    const auto first = std::ranges::find_if(_shown, [&](const Shown& shown) { return shown.frame > kept; });
-    _shown.erase(_shown.begin(), first == _shown.begin() ? first : std::prev(first));
+    KeepFrom(_shown, kept);
     _due = _shown;
+}
+
+void Ledger::SawBoard(int64_t frame, const std::string& board) {
+    if (_boards.empty() || _boards.back().board != board) _boards.push_back({frame, board});
+}
+
+void Ledger::SawFirstBoard(int64_t frame, int level, const std::string& board) {
+    const std::vector<std::string> due = std::exchange(_boardsDue, std::nullopt).value_or(std::vector<std::string>());
+    SawBoard(frame, board);
+    if (due.empty() || ParseJson(due.front()).at("level") != level) return;
+    if (std::ranges::find(due, board) == due.end())
+        throw DriveError("a restart lost the unfinished board: {} after {}", board, due.back());
 }
 
 void Ledger::Saw(int64_t frame, const Sighting& seen) {
@@ -55,6 +84,8 @@ void Ledger::Announced(int64_t frame, const std::string& what, bool keptWithoutW
 void Ledger::Forget() {
     _shown.clear();
     _due.reset();
+    _boards.clear();
+    _boardsDue.reset();
 }
 
 int64_t Ledger::EarliestKept(int64_t end) const {

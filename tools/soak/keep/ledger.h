@@ -23,6 +23,11 @@ public:
     void Started(int64_t frame);
     /// The screen shows this from the frame on.
     void Saw(int64_t frame, const Sighting& seen);
+    /// The board of an unfinished level has come to rest like this, or, when `board` is empty, the level has
+    /// ended. Each is written as the probe reads it.
+    void SawBoard(int64_t frame, const std::string& board);
+    /// A run has shown its first board, which must be the one that was left, if it is of the same level.
+    void SawFirstBoard(int64_t frame, int level, const std::string& board);
     /// The storage refuses writes from the frame on, or takes them again.
     void Refuses(int64_t frame, bool refuses);
     /// An analytics event that the game sends once in an install, by its name or that of a transaction.
@@ -36,6 +41,10 @@ private:
         int64_t frame;
         Sighting seen;
     };
+    struct Board {
+        int64_t frame;
+        std::string board;
+    };
     struct Refusal {
         int64_t from;
         std::optional<int64_t> until;
@@ -45,7 +54,9 @@ private:
     int64_t EarliestKept(int64_t end) const;
     void Check(const Sighting& seen);
 
+    /// Those that may yet be due, the latest last.
     std::vector<Shown> _shown;
+    std::vector<Board> _boards;
     std::vector<Refusal> _refusals;
     /// When each announcement was made.
     struct Announcement {
@@ -55,4 +66,7 @@ private:
     std::map<std::string, Announcement> _announced;
     /// Of which the current run must bring back one, until it has shown it.
     std::optional<std::vector<Shown>> _due;
+    /// Of which the first board of the current run must be one, if it is of their level; none when the
+    /// level may have ended. Absent once the run has shown a board.
+    std::optional<std::vector<std::string>> _boardsDue;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,14 @@ inline std::string Started() {
 /// The screen shows this as the player's.
 inline std::string Seen(const Sighting& seen) {
     return nlohmann::json{{"seen", seen}}.dump();
+}
+
+/// The board of an unfinished level has come to rest, or the level has ended when `board` is empty. The
+/// first of a run tells its level too.
+inline std::string Board(const std::string& board, std::optional<int> firstOfLevel = std::nullopt) {
+    nlohmann::json news{{"board", board}};
+    if (firstOfLevel) news["firstOfLevel"] = *firstOfLevel;
+    return news.dump();
 }
 
 /// The storage refuses writes, or takes them again.

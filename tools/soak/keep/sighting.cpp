@@ -5,6 +5,8 @@
 #include "engine/core/json.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "game/board/level/landed_board.h"
+#include "game/board/play/hexa_game_manager.h"
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
 #include "game/flow/lives/heart_system.h"
@@ -43,6 +45,19 @@ bool Sighting::Covers(const Sighting& other, double seconds) const {
     return std::ranges::equal(held, other.held, std::greater_equal()) &&
            (hearts < 0 || hearts >= other.hearts) &&
            (hearts < 0 || infiniteSeconds + countedDown >= other.infiniteSeconds);
+}
+
+std::optional<std::string> ReadBoard() {
+    const HexaGameManager* manager = HexaGameManager::Instance();
+    const std::optional<BoardProbe::Board> probed = BoardProbe::Look();
+    if (!manager || !manager->LevelData() || !probed) return std::nullopt;
+    // A save may come between two steps of a chain, which move tiles and score them but change neither sum.
+    LevelDataProgress board;
+    board.maxScore = manager->TileScore();
+    RecordLandedBoard(board, *manager->LevelData());
+    int tiles = board.maxScore;
+    for (const HexaBaseData& cell : board.mapData) tiles += static_cast<int>(cell.TS.size());
+    return DumpJson({{"level", GameMaster::Instance()->DisplayLevel()}, {"tiles", tiles}, {"tray", probed->tray}});
 }
 
 void to_json(nlohmann::json& out, const Sighting& seen) {

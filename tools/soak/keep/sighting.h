@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -27,6 +28,10 @@ struct Sighting {
         return held == other.held && hearts == other.hearts && infiniteSeconds == other.infiniteSeconds;
     }
 };
+
+/// The level in play, the tiles on its board and those scored, and the offered stacks, in JSON; nothing
+/// outside a level.
+std::optional<std::string> ReadBoard();
 
 void to_json(nlohmann::json& out, const Sighting& seen);
 void from_json(const nlohmann::json& in, Sighting& seen);

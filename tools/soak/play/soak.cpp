@@ -6,6 +6,11 @@
 
 #include "engine/core/json.h"
 #include "engine/storage/install_settings.h"
+#include "engine/scene/world.h"
+#include "game/board/input/hexa_tile_move_controller.h"
+#include "game/board/level/hexa_map_loader.h"
+#include "game/board/play/hexa_game_manager.h"
+#include "game/flow/game.h"
 #include "game/flow/game_master.h"
 #include "soak/audits/progress_audit.h"
 #include "soak/audits/purchase_audit.h"
@@ -84,6 +89,10 @@ void Soak::Start() {
     report(News::Started());
     game.Start();
     _seen.reset();
+    _board.reset();
+    _attempt = nullptr;
+    _moves = HexaTileMoveController::onDropStack().Subscribe([this](HexaStack*) { _hasMoved = true; });
+    _boosters = HexaTileMoveController::onBoosterFinished().Subscribe([this](auto) { _hasMoved = true; });
     _accountSwitches.reset();
     Tell(&Audit::OnStarted);
     _isRefusing = _refusal.IsRefusing();
@@ -115,8 +124,41 @@ void Soak::OnFrame() {
             _seen = seen;
             report(News::Seen(*seen));
         }
+        ReportBoard();
     }
     report(isPaused ? News::PAUSED_FRAME : News::FRAME);
+}
+
+void Soak::ReportBoard() {
+    const HexaGameManager* manager = HexaGameManager::Instance();
+    const Game* flow = World::Current().Find<Game>();
+    const bool isInLevel = flow && flow->GetState() == Game::State::RUNNING && manager;
+    // A new attempt owes nothing until the player has changed its board: it may as well be dealt again.
+    if (!isInLevel || (_attempt.Get() == nullptr && _board)) {
+        _attempt = nullptr;
+        if (_board && !_board->empty()) report(News::Board(*(_board = std::string())));
+        if (!isInLevel) return;
+    }
+    // The first level starts over after a retry, and is not kept.
+    if (GameMaster::Instance()->CurrentLevel() == 0) return;
+    if (!_attempt) {
+        const std::optional<std::string> board = ReadBoard();
+        if (!manager->TakesInput() || !board) return;
+        _attempt = HexaMapLoader::GetListBases().at(0);
+        _hasMoved = false;
+        // The first of a run is the one that it restores, and one that it deals is owed nothing.
+        if (!_board) {
+            report(News::Board(*board, GameMaster::Instance()->DisplayLevel()));
+            if (!manager->mapLoader->IsRestored()) report(News::Board(""));
+        }
+        _board = _board.value_or(*board);
+        return;
+    }
+    if (!_hasMoved) return;
+    if (std::optional<std::string> board = ReadBoard(); board && board != _board) {
+        _board = std::move(board);
+        report(News::Board(*_board));
+    }
 }
 
 void Soak::Tell(void (Audit::*news)()) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
+#include "game/board/cells/hexa_base_tile.h"
 #include "hosts/headless/harness.h"
 #include "soak/audits/audit.h"
 #include "soak/keep/sighting.h"
@@ -39,6 +41,7 @@ private:
     void Leave();
     void OnFrame();
     void Tell(void (Audit::*news)());
+    void ReportBoard();
     void ReadLog();
     void CountEvents();
     void MaybeMishap();
@@ -60,6 +63,12 @@ private:
     StorageRefusal _refusal;
     bool _isRefusing = false;
     std::optional<Sighting> _seen;
+    /// As it was last reported: empty when none is owed, and absent until the run has shown one.
+    std::optional<std::string> _board;
+    /// Stands for the attempt at a level whose board is watched, and ends with it.
+    Handle<HexaBaseTile> _attempt;
+    bool _hasMoved = false;
+    Subscription _moves, _boosters;
     /// Absent until the run has loaded the player's record.
     std::optional<Subscription> _accountSwitches;
 };
