@@ -7,7 +7,6 @@
 #include "engine/core/json.h"
 #include "engine/storage/install_settings.h"
 #include "engine/scene/world.h"
-#include "game/board/input/hexa_tile_move_controller.h"
 #include "game/board/level/hexa_map_loader.h"
 #include "game/board/play/hexa_game_manager.h"
 #include "game/flow/game.h"
@@ -91,8 +90,6 @@ void Soak::Start() {
     _seen.reset();
     _board.reset();
     _attempt = nullptr;
-    _moves = HexaTileMoveController::onDropStack().Subscribe([this](HexaStack*) { _hasMoved = true; });
-    _boosters = HexaTileMoveController::onBoosterFinished().Subscribe([this](auto) { _hasMoved = true; });
     _accountSwitches.reset();
     Tell(&Audit::OnStarted);
     _isRefusing = _refusal.IsRefusing();
@@ -145,7 +142,7 @@ void Soak::ReportBoard() {
         const std::optional<std::string> board = ReadBoard();
         if (!manager->TakesInput() || !board) return;
         _attempt = HexaMapLoader::GetListBases().at(0);
-        _hasMoved = false;
+        _dealt = *board;
         // The first of a run is the one that it restores, and one that it deals is owed nothing.
         if (!_board) {
             report(News::Board(*board, GameMaster::Instance()->DisplayLevel()));
@@ -154,11 +151,11 @@ void Soak::ReportBoard() {
         _board = _board.value_or(*board);
         return;
     }
-    if (!_hasMoved) return;
-    if (std::optional<std::string> board = ReadBoard(); board && board != _board) {
-        _board = std::move(board);
-        report(News::Board(*_board));
-    }
+    std::optional<std::string> board = ReadBoard();
+    if (!board || board == _board || (_dealt && board == _dealt)) return;
+    _dealt.reset();
+    _board = std::move(board);
+    report(News::Board(*_board));
 }
 
 void Soak::Tell(void (Audit::*news)()) {

@@ -67,8 +67,8 @@ private:
     std::optional<std::string> _board;
     /// Stands for the attempt at a level whose board is watched, and ends with it.
     Handle<HexaBaseTile> _attempt;
-    bool _hasMoved = false;
-    Subscription _moves, _boosters;
+    /// The board as the attempt began, until the player has changed it.
+    std::optional<std::string> _dealt;
     /// Absent until the run has loaded the player's record.
     std::optional<Subscription> _accountSwitches;
 };
