@@ -124,7 +124,12 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
                 _played += text == News::FRAME;
             } else {
                 hasStarted |= text == News::Started();
+                const bool wasRefusing = std::exchange(_isRefusing, text == News::Refuses(true) ||
+                                                                        (_isRefusing && text != News::Refuses(false)));
                 Hear(text);
+                // Right after the storage takes writes again, when the game has yet to retry.
+                if (wasRefusing && !_isRefusing && !killAt && _dice.Percent(50))
+                    killAt = _frames + _dice.Range(0, 2 * static_cast<int>(Ledger::GRACE_FRAMES));
             }
             if (plan.frames && _frames - start >= *plan.frames) killAt = _frames;
             if (plan.afterChange && !killAt && _changesSeen - changesBefore >= plan.afterChange->first)
@@ -193,7 +198,7 @@ void Keeper::Hear(const std::string& line) {
         ++_changesSeen;
         _ledger.Saw(_frames, news.at("seen").get<Sighting>());
     } else if (news.contains("firstOfLevel")) {
-        _ledger.SawFirstBoard(_frames, news.at("firstOfLevel"), news.at("board"));
+        if (_ledger.SawFirstBoard(_frames, news.at("firstOfLevel"), news.at("board"))) Note("unfinished board resumed");
     } else if (news.contains("board")) {
         _ledger.SawBoard(_frames, news.at("board"));
     } else if (news.contains("refuses")) {

@@ -61,4 +61,6 @@ private:
     int64_t _frames = 0;
     int64_t _played = 0;
     int _changesSeen = 0;
+    /// As the game's process last told.
+    bool _isRefusing = false;
 };

@@ -40,12 +40,13 @@ void Ledger::SawBoard(int64_t frame, const std::string& board) {
     if (_boards.empty() || _boards.back().board != board) _boards.push_back({frame, board});
 }
 
-void Ledger::SawFirstBoard(int64_t frame, int level, const std::string& board) {
+bool Ledger::SawFirstBoard(int64_t frame, int level, const std::string& board) {
     const std::vector<std::string> due = std::exchange(_boardsDue, std::nullopt).value_or(std::vector<std::string>());
     SawBoard(frame, board);
-    if (due.empty() || ParseJson(due.front()).at("level") != level) return;
+    if (due.empty() || ParseJson(due.front()).at("level") != level) return false;
     if (std::ranges::find(due, board) == due.end())
         throw DriveError("a restart lost the unfinished board: {} after {}", board, due.back());
+    return true;
 }
 
 void Ledger::Saw(int64_t frame, const Sighting& seen) {

@@ -27,7 +27,8 @@ public:
     /// ended. Each is written as the probe reads it.
     void SawBoard(int64_t frame, const std::string& board);
     /// A run has shown its first board, which must be the one that was left, if it is of the same level.
-    void SawFirstBoard(int64_t frame, int level, const std::string& board);
+    /// Answers whether one was left.
+    bool SawFirstBoard(int64_t frame, int level, const std::string& board);
     /// The storage refuses writes from the frame on, or takes them again.
     void Refuses(int64_t frame, bool refuses);
     /// An analytics event that the game sends once in an install, by its name or that of a transaction.
