@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/json.h"
+#include "hosts/headless/harness.h"
 #include "hosts/headless/drive_error.h"
 #include "hosts/native/paths.h"
 #include "soak/audits/purchase_audit.h"
@@ -127,9 +128,13 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
                 const bool wasRefusing = std::exchange(_isRefusing, text == News::Refuses(true) ||
                                                                         (_isRefusing && text != News::Refuses(false)));
                 Hear(text);
-                // Right after the storage takes writes again, when the game has yet to retry.
-                if (wasRefusing && !_isRefusing && !killAt && _dice.Percent(50))
-                    killAt = _frames + _dice.Range(0, 2 * static_cast<int>(Ledger::GRACE_FRAMES));
+                // While the storage refuses writes, and right after it takes them again, when the game has yet
+                // to retry.
+                constexpr int REFUSING_FRAMES = 60 * Harness::FRAMES_PER_SECOND;
+                if (wasRefusing != _isRefusing && !killAt && _dice.Percent(50)) {
+                    killAt = _frames + _dice.Range(0, _isRefusing ? REFUSING_FRAMES
+                                                                  : 2 * static_cast<int>(Ledger::GRACE_FRAMES));
+                }
             }
             if (plan.frames && _frames - start >= *plan.frames) killAt = _frames;
             if (plan.afterChange && !killAt && _changesSeen - changesBefore >= plan.afterChange->first)

@@ -1,6 +1,7 @@
 #include "soak/play/storage_refusal.h"
 
 #include <utility>
+#include <string>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int BUSY_MILLISECONDS = 5000;
+constexpr const char* SERVICES_PREFIX = "service/";
 
 }  // namespace
 
@@ -22,11 +24,13 @@ void StorageRefusal::Close::operator()(sqlite3* database) const {
 }
 
 void StorageRefusal::Refuse() {
-    for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
+    // The local services stand in for a phone's, which keep their records elsewhere.
+    for (const auto& [change, row] : {std::pair("INSERT", "NEW"), std::pair("UPDATE", "NEW"), std::pair("DELETE", "OLD")}) {
         const std::string sql = fmt::format(
             "CREATE TRIGGER IF NOT EXISTS refuse_{0} BEFORE {0} ON records "
+            "WHEN CAST({1}.key AS TEXT) NOT LIKE '{2}%' "
             "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
-            change);
+            change, row, SERVICES_PREFIX);
         Execute(sql.c_str());
     }
 }

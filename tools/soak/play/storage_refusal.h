@@ -6,7 +6,8 @@
 struct sqlite3;
 
 /// Makes the save file refuse the game's writes, as a full disk would: another program adds triggers to it
-/// that fail every change. It also tells whether the file or its folder may not be written.
+/// that fail every change of the game's records. It also tells whether the file or its folder may not be
+/// written.
 class StorageRefusal {
 public:
     explicit StorageRefusal(std::filesystem::path file);
