@@ -61,7 +61,8 @@ int Keep(uint64_t seed, int64_t minutes, const fs::path& folder, bool traces) {
     try {
         keeper.Run(minutes * 60 * Harness::FRAMES_PER_SECOND);
     } catch (const std::exception&) {
-        if (traces && fs::exists(folder / SCREENSHOT)) fs::copy_file(folder / SCREENSHOT, "build/soak.png", fs::copy_options::overwrite_existing);
+        if (traces && fs::exists(folder / SCREENSHOT))
+            fs::copy_file(folder / SCREENSHOT, "build/soak.png", fs::copy_options::overwrite_existing);
         throw;
     }
     for (const auto& [what, count] : keeper.tally) fmt::print("{}\t{}\n", what, count);

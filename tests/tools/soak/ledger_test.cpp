@@ -41,7 +41,8 @@ TEST(LedgerTest, ARestartKeepsAllThatWasShownUpToASecondBeforeTheEnd) {
         {"coins spent, and their purchase lost", Coins(70, 5), 5000, Coins(70, 2), true},
         {"a purchase lost, and its coins back", Coins(70, 5), 5000, Coins(100, 2), true},
         {"hearts that came back in the meantime", Coins(100, 2), 5000, Coins(100, 4), false},
-        {"a level lost", [] {
+        {"a level lost",
+         [] {
              Sighting seen = Coins(100);
              seen.held[0] = 8;
              return seen;

@@ -2,13 +2,13 @@
 
 #include <fstream>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/core/json.h"
 #include "engine/storage/install_settings.h"
-#include "hosts/common/directory_data_folder.h"
 #include "game/monetisation/packages/package_data.h"
+#include "hosts/common/directory_data_folder.h"
 #include "services/local/store/store_ledger.h"
 #include "soak/audits/stored_profile.h"
 

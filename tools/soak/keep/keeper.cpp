@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "engine/core/json.h"
-#include "hosts/headless/harness.h"
 #include "hosts/headless/drive_error.h"
+#include "hosts/headless/harness.h"
 #include "hosts/native/paths.h"
 #include "soak/audits/purchase_audit.h"
 #include "soak/keep/news.h"
@@ -30,7 +30,8 @@ std::optional<std::string> FileBytes(const fs::path& file) {
     if (!stream) return std::nullopt;
     std::string bytes;
     std::array<char, 4096> buffer{};
-    while (const size_t read = std::fread(buffer.data(), 1, buffer.size(), stream)) bytes.append(buffer.data(), read);
+    while (const size_t read = std::fread(buffer.data(), 1, buffer.size(), stream))
+        bytes.append(buffer.data(), read);
     std::fclose(stream);
     return bytes;
 }
@@ -83,7 +84,8 @@ Keeper::Plan Keeper::Mishap() {
         plan.frames = _dice.Range(1, _dice.Pick(std::array{120, 1800, 18000, 72000}));
     } else if (roll < 90) {
         // Right after a press shows a change, within its grace and beyond.
-        plan.afterChange = std::pair(_dice.Range(1, 30), _dice.Range(0, 2 * static_cast<int>(Ledger::GRACE_FRAMES)));
+        plan.afterChange =
+            std::pair(_dice.Range(1, 30), _dice.Range(0, 2 * static_cast<int>(Ledger::GRACE_FRAMES)));
     }
     // The permissions bind root only as far as the game runs as another user.
     if (!fs::exists(SaveFile())) return plan;
@@ -125,15 +127,17 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
                 _played += text == News::FRAME;
             } else {
                 hasStarted |= text == News::Started();
-                const bool wasRefusing = std::exchange(_isRefusing, text == News::Refuses(true) ||
-                                                                        (_isRefusing && text != News::Refuses(false)));
+                const bool wasRefusing =
+                    std::exchange(_isRefusing, text == News::Refuses(true) ||
+                                                   (_isRefusing && text != News::Refuses(false)));
                 Hear(text);
-                // While the storage refuses writes, and right after it takes them again, when the game has yet
-                // to retry.
+                // While the storage refuses writes, and right after it takes them again, when the game has
+                // yet to retry.
                 constexpr int REFUSING_FRAMES = 60 * Harness::FRAMES_PER_SECOND;
                 if (wasRefusing != _isRefusing && !killAt && _dice.Percent(50)) {
-                    killAt = _frames + _dice.Range(0, _isRefusing ? REFUSING_FRAMES
-                                                                  : 2 * static_cast<int>(Ledger::GRACE_FRAMES));
+                    killAt =
+                        _frames + _dice.Range(0, _isRefusing ? REFUSING_FRAMES
+                                                             : 2 * static_cast<int>(Ledger::GRACE_FRAMES));
                 }
             }
             if (plan.frames && _frames - start >= *plan.frames) killAt = _frames;
@@ -169,14 +173,16 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
         Note("start refused");
         return false;
     }
-    throw DriveError("the game's process {}: {}", DescribeEnd(status), FileBytes(_folder / ERRORS_FILE).value_or(""));
+    throw DriveError("the game's process {}: {}", DescribeEnd(status),
+                     FileBytes(_folder / ERRORS_FILE).value_or(""));
 }
 
 pid_t Keeper::Spawn(int64_t frames, int reports) {
-    std::vector<std::string> words{_program.string(), "--play", std::to_string(_dice.Next()), _folder.string(),
-                                   std::to_string(frames)};
+    std::vector<std::string> words{_program.string(), "--play", std::to_string(_dice.Next()),
+                                   _folder.string(), std::to_string(frames)};
     if (traces) words.emplace_back("--trace");
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     const std::string errors = (_folder / ERRORS_FILE).string();
@@ -189,7 +195,8 @@ pid_t Keeper::Spawn(int64_t frames, int reports) {
         const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(file, STDERR_FILENO);
     }
-    if (_player && (setgroups(0, nullptr) != 0 || setgid(_player->second) != 0 || setuid(_player->first) != 0))
+    if (_player &&
+        (setgroups(0, nullptr) != 0 || setgid(_player->second) != 0 || setuid(_player->first) != 0))
         _exit(127);
     execv(arguments[0], arguments.data());
     _exit(127);
@@ -203,7 +210,8 @@ void Keeper::Hear(const std::string& line) {
         ++_changesSeen;
         _ledger.Saw(_frames, news.at("seen").get<Sighting>());
     } else if (news.contains("firstOfLevel")) {
-        if (_ledger.SawFirstBoard(_frames, news.at("firstOfLevel"), news.at("board"))) Note("unfinished board resumed");
+        if (_ledger.SawFirstBoard(_frames, news.at("firstOfLevel"), news.at("board")))
+            Note("unfinished board resumed");
     } else if (news.contains("board")) {
         _ledger.SawBoard(_frames, news.at("board"));
     } else if (news.contains("refuses")) {

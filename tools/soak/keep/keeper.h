@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+
 #include <sys/types.h>
 
 #include "soak/keep/ledger.h"

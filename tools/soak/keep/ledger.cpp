@@ -12,7 +12,8 @@ namespace {
 /// Drops what came before the one that stood at `frame`.
 template <class Moments>
 void KeepFrom(Moments& moments, int64_t frame) {
-    const auto first = std::ranges::find_if(moments, [&](const auto& moment) { return moment.frame > frame; });
+    const auto first =
+        std::ranges::find_if(moments, [&](const auto& moment) { return moment.frame > frame; });
     moments.erase(moments.begin(), first == moments.begin() ? first : std::prev(first));
 }
 
@@ -41,7 +42,8 @@ void Ledger::SawBoard(int64_t frame, const std::string& board) {
 }
 
 bool Ledger::SawFirstBoard(int64_t frame, int level, const std::string& board) {
-    const std::vector<std::string> due = std::exchange(_boardsDue, std::nullopt).value_or(std::vector<std::string>());
+    const std::vector<std::string> due =
+        std::exchange(_boardsDue, std::nullopt).value_or(std::vector<std::string>());
     SawBoard(frame, board);
     if (due.empty() || ParseJson(due.front()).at("level") != level) return false;
     if (std::ranges::find(due, board) == due.end())
@@ -56,8 +58,9 @@ void Ledger::Saw(int64_t frame, const Sighting& seen) {
 
 void Ledger::Check(const Sighting& seen) {
     std::vector<Shown> kept;
-    std::ranges::copy_if(*_due, std::back_inserter(kept),
-                         [&](const Shown& shown) { return seen.Covers(shown.seen, seen.utc - shown.seen.utc); });
+    std::ranges::copy_if(*_due, std::back_inserter(kept), [&](const Shown& shown) {
+        return seen.Covers(shown.seen, seen.utc - shown.seen.utc);
+    });
     if (kept.empty()) {
         throw DriveError("a restart lost what the screen showed: {} after {} (shown at frame {})",
                          DumpJson(seen), DumpJson(_due->back().seen), _due->back().frame);

@@ -57,7 +57,8 @@ std::optional<std::string> ReadBoard() {
     RecordLandedBoard(board, *manager->LevelData());
     int tiles = board.maxScore;
     for (const HexaBaseData& cell : board.mapData) tiles += static_cast<int>(cell.TS.size());
-    return DumpJson({{"level", GameMaster::Instance()->DisplayLevel()}, {"tiles", tiles}, {"tray", probed->tray}});
+    return DumpJson(
+        {{"level", GameMaster::Instance()->DisplayLevel()}, {"tiles", tiles}, {"tray", probed->tray}});
 }
 
 void to_json(nlohmann::json& out, const Sighting& seen) {

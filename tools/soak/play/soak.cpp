@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/core/json.h"
-#include "engine/storage/install_settings.h"
 #include "engine/scene/world.h"
+#include "engine/storage/install_settings.h"
 #include "game/board/level/hexa_map_loader.h"
 #include "game/board/play/hexa_game_manager.h"
 #include "game/flow/game.h"

@@ -1,12 +1,11 @@
 #include "soak/play/storage_refusal.h"
 
-#include <utility>
 #include <string>
-
-#include <sqlite3.h>
-#include <unistd.h>
+#include <utility>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,7 +24,8 @@ void StorageRefusal::Close::operator()(sqlite3* database) const {
 
 void StorageRefusal::Refuse() {
     // The local services stand in for a phone's, which keep their records elsewhere.
-    for (const auto& [change, row] : {std::pair("INSERT", "NEW"), std::pair("UPDATE", "NEW"), std::pair("DELETE", "OLD")}) {
+    for (const auto& [change, row] :
+         {std::pair("INSERT", "NEW"), std::pair("UPDATE", "NEW"), std::pair("DELETE", "OLD")}) {
         const std::string sql = fmt::format(
             "CREATE TRIGGER IF NOT EXISTS refuse_{0} BEFORE {0} ON records "
             "WHEN CAST({1}.key AS TEXT) NOT LIKE '{2}%' "
@@ -44,8 +44,8 @@ bool StorageRefusal::IsRefusing() const {
     if (access(_file.parent_path().c_str(), W_OK) != 0 || access(_file.c_str(), W_OK) != 0) return true;
     if (!Database()) return true;
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(Database(), "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'", -1, &statement,
-                       nullptr);
+    sqlite3_prepare_v2(Database(), "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'", -1,
+                       &statement, nullptr);
     const bool hasTriggers = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) > 0;
     sqlite3_finalize(statement);
     return hasTriggers;
