@@ -13,8 +13,9 @@ struct Budget {
     const char* what;
 };
 
-constexpr std::array<Budget, 8> BUDGETS{{
+constexpr std::array<Budget, 9> BUDGETS{{
     {"frame_p99_ms", 0.5, "update and draw list on the busiest board"},
+    {"commit_frame_p99_ms", 0.5, "a frame that commits the busiest board, in processor time"},
     {"draw_calls", 20, "the most in a frame of the busiest board, home or the shop"},
     {"idle_allocations", 0, "in 600 frames of a board at rest"},
     {"idle_frames_drawn", 0, "of those 600"},

@@ -4,6 +4,8 @@
 
 #include "engine/core/input.h"
 #include "hosts/headless/board_probe.h"
+#include "services/local/ads/local_ads.h"
+#include "services/local/store/local_store.h"
 #include "support/game_test.h"
 
 namespace {
@@ -122,6 +124,38 @@ TEST_F(DeveloperModeTest, ADeveloperPaysNothingAndSeesNoAd) {
     Wait(4000);
     EXPECT_FALSE(State().overlay);
     EXPECT_GT(State().coins, coins + 60);
+}
+
+/// What a real SDK behind the same interfaces says of itself.
+class PaidStore : public LocalStore {
+public:
+    bool IsForTesting() const override { return false; }
+};
+
+class PaidAds : public LocalAds {
+public:
+    bool IsForTesting() const override { return false; }
+};
+
+TEST_F(DeveloperModeTest, WithAStoreAndAdsThatArePaidForTheWordGetsNothingFree) {
+    provideServices = [](Runtime& run) {
+        run.Provide<StoreService>(PerRun<PaidStore>());
+        run.Provide<AdService>(PerRun<PaidAds>());
+    };
+    EnterLevelAsDeveloper();
+    const int coins = State().coins;
+    Run("win");
+    Click("ClaimDouble");
+    EXPECT_EQ(State().overlay, "ad");
+    Click("Cancel");
+    EXPECT_EQ(State().coins, coins);
+    Click("Close");
+    Click("Claim");
+    Click("AddCoins");
+    Click("Small Golds Package");
+    EXPECT_EQ(State().overlay, "purchase");
+    Click("Cancel");
+    EXPECT_EQ(State().coins, coins + 30);
 }
 
 }  // namespace

@@ -20,14 +20,16 @@ using testing::Not;
 using Holdings = std::array<int, 6>;
 
 constexpr const char* CANNOT_SAVE =
-    "Your progress cannot be saved: this device's storage is blocked or full. It is saved as soon as it can be.";
+    "Your progress cannot be saved: this device's storage is blocked or full. It is saved as soon as it can "
+    "be.";
 
 /// The process dies at a moment that the game could not foresee, and the next start finds what it was shown.
 class KilledGameTest : public BoardTest {
 protected:
     Holdings Held() const {
         const GameState state = State();
-        return {state.level, state.coins, state.hearts, state.boosters[0], state.boosters[1], state.boosters[2]};
+        return {state.level,       state.coins,       state.hearts,
+                state.boosters[0], state.boosters[1], state.boosters[2]};
     }
 
     void KillAndLaunch() {
@@ -114,9 +116,18 @@ TEST_F(KilledGameTest, WhatAPopupGaveOutlastsAKillInTheNextFrame) {
 
 TEST_F(KilledGameTest, ARestartResumesTheBoardAsItLastCameToRest) {
     const std::pair<const char*, std::function<void()>> moves[] = {
-        {"a drop that merges", [this] { Put("RRGG", {2, 0}); }},
-        {"a hammer", [this] { Hammer({0, 0}); }},
-        {"a swap", [this] { Swap({0, 0}, {3, 0}); }},
+        {"a drop that merges",
+         [this] {
+             Put("RRGG", {2, 0});
+         }},
+        {"a hammer",
+         [this] {
+             Hammer({0, 0});
+         }},
+        {"a swap",
+         [this] {
+             Swap({0, 0}, {3, 0});
+         }},
     };
     for (const auto& [move, make] : moves) {
         SCOPED_TRACE(move);

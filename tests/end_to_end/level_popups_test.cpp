@@ -1,4 +1,5 @@
 #include "engine/core/math.h"
+#include "engine/ui/ui_popup.h"
 #include "game/flow/lives/heart_system.h"
 #include "hosts/headless/canvas_probe.h"
 #include "support/board_test.h"
@@ -97,6 +98,21 @@ TEST_F(LevelPopupsTest, ABoosterIsPresentedAtItsLevelUntilItIsClaimed) {
     Click("Play");
     EXPECT_THAT(State().popups, IsEmpty());
     EXPECT_EQ(State().boosters[0], hammers + 1);
+}
+
+TEST_F(LevelPopupsTest, ABoosterOfferThatHasNotShownStaysInTheLevel) {
+    LaunchAt(4);
+    Tap("Play");
+    Wait(700);
+    Tap("Pause");
+    Wait(1500);
+    ASSERT_THAT(State().popups, ElementsAre("Pause"));
+    ASSERT_TRUE(UIPopup::IsInQueue("UnlockBooster"));
+    Click("Quit");
+    EXPECT_THAT(State().popups, IsEmpty());
+    EXPECT_TRUE(State().HasControl("Play"));
+    Click("Play");
+    EXPECT_THAT(State().popups, ElementsAre("UnlockBooster"));
 }
 
 }  // namespace

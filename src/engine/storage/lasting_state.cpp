@@ -17,11 +17,12 @@ PendingWrites::PendingWrites() {
 
 void PendingWrites::CommitAtTheEndOfFrame() {
     if (!canSave && Time::RealSeconds() < retryAt) return;
-    Commit();
+    Commit(false);
 }
 
-bool PendingWrites::Commit() {
-    onCollect.Raise();
+bool PendingWrites::Commit(bool writes) {
+    onCollect.Raise(writes);
+    if (!writes && !batch.empty()) onCollect.Raise(true);
     const bool written = batch.empty() || Use<KeyValueStore>().Write(batch);
     if (written) {
         batch.clear();
@@ -43,7 +44,7 @@ bool PendingWrites::Commit() {
     return written;
 }
 
-Subscription LastingState::Hold(std::function<void()> stage) {
+Subscription LastingState::Hold(std::function<void(bool writes)> stage) {
     return PerRun<PendingWrites>().onCollect.Subscribe(std::move(stage));
 }
 

@@ -7,10 +7,11 @@
 
 /// What keeps the player's progress: one rule for all of it.
 ///
-/// Whatever changes the player's lasting state (the profile, the lives, the board, the grants, and every other
-/// preference) marks it dirty: its holder's own flag, or a changed preference. At the end of that frame the
-/// save store asks each holder to stage what it has changed, and commits all that is due in one batch, whole
-/// or not at all. So what the player was shown is on the storage by the end of the frame that showed it.
+/// Whatever changes the player's lasting state (the profile, the lives, the board, the grants, and every
+/// other preference) marks it dirty: its holder's own flag, or a changed preference. At the end of that frame
+/// the save store asks each holder to stage what it has changed, and commits all that is due in one batch,
+/// whole or not at all. So what the player was shown is on the storage by the end of the frame that showed
+/// it.
 ///
 /// A commit that fails keeps all of it due. The game goes on, tells the player that progress cannot be
 /// saved, and tries again every second; the first write that succeeds carries everything shown meanwhile.
@@ -18,8 +19,10 @@
 /// (SaveStore::Commit).
 namespace LastingState {
 
-/// Keeps `stage` asked, before each commit, to stage what its holder has changed since the last.
-Subscription Hold(std::function<void()> stage);
+/// Keeps `stage` asked, at the end of each frame, to stage what its holder has changed since it was last
+/// asked. It is told whether the commit writes in any case; if so, it stages also what did not call for a
+/// write of its own, such as a tally (Preferences::SetTally).
+Subscription Hold(std::function<void(bool writes)> stage);
 
 /// Runs `action` once all that is due now, and whatever the holders have still to stage, is on the storage:
 /// after the next commit that succeeds. For what must follow the saving, such as telling others of it.

@@ -11,11 +11,12 @@ struct PendingWrites {
     PendingWrites();
 
     /// Stages what the holders changed, and writes all that is due. Answers whether nothing is due any more.
-    bool Commit();
+    /// Unless `writes`, it writes only if some holder calls for it.
+    bool Commit(bool writes = true);
 
     KeyValueStore::Batch batch;
-    /// Raised before each commit, for the holders of lasting state.
-    Event<> onCollect;
+    /// Raised before each commit, for the holders of lasting state: with whether the commit writes.
+    Event<bool> onCollect;
     std::vector<Action> whenSaved;
     bool canSave = true;
     /// Real seconds before which a failed commit is not tried again.

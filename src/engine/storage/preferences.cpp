@@ -35,7 +35,8 @@ Values ReadValues(const nlohmann::json& record) {
             if (value.is_number_float()) values[key] = FiniteFloat(value.get<double>());
             if (value.is_string()) values[key] = value.get<std::string>();
         } catch (const std::exception& error) {
-            Log::Error("[Storage] The preference {} cannot be read and takes its default: {}", key, error.what());
+            Log::Error("[Storage] The preference {} cannot be read and takes its default: {}", key,
+                       error.what());
         }
     }
     return values;
@@ -47,8 +48,9 @@ struct Table {
         SaveStore::Load(RECORD_KEY, [this](const nlohmann::json& record) { values = ReadValues(record); });
     }
 
-    void Stage() {
-        if (!std::exchange(changed, false)) return;
+    void Stage(bool writes) {
+        if (!changed && !(writes && tallied)) return;
+        changed = tallied = false;
         auto record = nlohmann::json::object();
         for (const auto& entry : values) {
             std::visit([&](const auto& value) { record[entry.first] = value; }, entry.second);
@@ -58,7 +60,9 @@ struct Table {
 
     Values values;
     bool changed = false;
-    Subscription collect = LastingState::Hold([this] { Stage(); });
+    /// Changed by a tally, which waits for a commit.
+    bool tallied = false;
+    Subscription collect = LastingState::Hold([this](bool writes) { Stage(writes); });
 };
 
 template <class T>
@@ -69,7 +73,7 @@ T Get(std::string_view key, T fallback) {
     return value ? *value : fallback;
 }
 
-void Set(std::string_view key, Value value) {
+void Set(std::string_view key, Value value, bool tally = false) {
     auto& table = PerRun<Table>();
     if (const auto entry = table.values.find(key); entry == table.values.end()) {
         table.values.emplace(key, std::move(value));
@@ -78,7 +82,7 @@ void Set(std::string_view key, Value value) {
     } else {
         return;
     }
-    table.changed = true;
+    (tally ? table.tallied : table.changed) = true;
 }
 
 }  // namespace
@@ -101,6 +105,10 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::SetInt(std::string_view key, int value) {
     Set(key, value);
+}
+
+void Preferences::SetTally(std::string_view key, int value) {
+    Set(key, value, true);
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {

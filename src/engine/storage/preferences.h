@@ -14,6 +14,9 @@ float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
 void SetInt(std::string_view key, int value);
+/// As SetInt, for a count that changes by the second, such as the time played: it goes with the next commit,
+/// but calls for none of its own.
+void SetTally(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 

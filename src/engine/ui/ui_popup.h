@@ -27,6 +27,9 @@ public:
     static bool IsInQueue(std::string_view name);
     static bool IsQueueEmpty();
 
+    /// Made by name, and neither shown nor gone yet: one that waits in the queue, for instance.
+    bool IsWaiting() const { return _madeByName && !_isGone && !Object().IsActiveSelf(); }
+
     void Hide(bool instant = false) override;
     /// Sets the labels in their order; texts beyond them are dropped.
     void SetLabelTexts(const std::vector<std::string>& texts);

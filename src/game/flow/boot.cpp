@@ -1,5 +1,6 @@
 #include "game/flow/boot.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/activity.h"
@@ -15,9 +16,7 @@
 #include "game/analytics/attribution/attribution_helper.h"
 #include "game/analytics/history/tracking_history_helper.h"
 #include "game/board/boosters/boosters_config.h"
-#include "game/board/cells/hexa_base_tile.h"
-#include "game/board/chain/merge_chain.h"
-#include "game/board/stacks/hexa_tile.h"
+#include "game/board/chain/board_timings.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
@@ -197,9 +196,7 @@ void Boot::InitRemoteConfig() {
     master.Ads().SetAOAShowDay(remote.GetIntValueRemoteConfig("AOAShowDay", 0));
     master.Ads().SetADSCooldown(remote.GetFloatValueRemoteConfig("ADSCooldown", 0));
     RozovezEver::AdInteligentHelper::Instance().Init();
-    MergeChain::DelayUntilCheck() = remote.GetFloatValueRemoteConfig("DelayUntilMatch", 0.07f);
-    HexaBaseTile::TileChainDelay() = remote.GetFloatValueRemoteConfig("TileChainDelay", 0);
-    HexaTile::TileMoveDelay() = remote.GetFloatValueRemoteConfig("TileMoveDelay", 0.5f);
+    SetBoardTimings([&](std::string_view key) { return remote.GetStringValueRemoteConfig(key, ""); });
 }
 
 void Boot::InitPackageHandlerConfig() {

@@ -67,7 +67,7 @@ void GameMaster::Initialize() {
 void GameMaster::LoadUserProfile() {
     _userProfile.SetProfile(SaveStore::Load<ProfileData>(GetAppId()).value_or(ProfileData()));
     _isProfileLoaded = true;
-    _holdsProfile = LastingState::Hold([this] {
+    _holdsProfile = LastingState::Hold([this](bool) {
         if (_userProfile.IsDirty()) StageUserProfile();
     });
 }

@@ -90,7 +90,8 @@ void BuildLoadingView(SceneObject& root) {
 /// Above all but the test overlay, and no obstacle to the finger.
 void AddSaveWarning(SceneObject& canvas) {
     RectTransform& layer = Kit::SafeArea(AddLayer(canvas, "SaveWarning"));
-    RectTransform& notice = Kit::Panel(layer, At::Top(0, 110, 900, 170), Theme::CREAM);
+    // Below the bars at the top, and above the board.
+    RectTransform& notice = Kit::Panel(layer, At::Top(0, 460, 960, 170), Theme::CREAM);
     notice.Object().name = "CannotSave";
     Kit::Words(notice, At::Fill(40, 16, 40, 16), Kit::Inked(Theme::SMALL_TEXT).Wrapped(), "UI_CANNOT_SAVE");
     layer.Object().Add<SaveWarning>().notice = notice.Object();

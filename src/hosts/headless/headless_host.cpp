@@ -21,9 +21,10 @@ uint64_t CountRunIn(KeyValueStore& online) {
 
 }  // namespace
 
-void HeadlessHost::UseHomeFolder(const std::filesystem::path& folder) {
-    _homeFile = std::make_unique<SqliteStore>(folder / SAVE_FILE, SqliteStore::Access::Exclusive,
-                                              SqliteStore::Outlasts::Process);
+void HeadlessHost::UseHomeFolder(const std::filesystem::path& folder, bool outlastsPowerCut) {
+    _homeFile = std::make_unique<SqliteStore>(
+        folder / SAVE_FILE, SqliteStore::Access::Exclusive,
+        outlastsPowerCut ? SqliteStore::Outlasts::PowerCut : SqliteStore::Outlasts::Process);
     _lineLog.emplace(folder);
 }
 
@@ -49,6 +50,7 @@ void HeadlessHost::BeginRun() {
     if (recordsLog) runtime->Provide<LogSink>(log);
     if (_lineLog) runtime->Provide<LineLog>(*_lineLog);
     ProvideLocalServices();
+    if (provideServices) provideServices(*runtime);
 }
 
 void HeadlessHost::ConfigureScreen() const {

@@ -24,8 +24,10 @@ class HeadlessHost {
 public:
     static constexpr int FRAMES_PER_SECOND = 60;
 
-    /// Keeps the device's storage in a folder, in place of `store`. Throws when another copy is using it.
-    void UseHomeFolder(const std::filesystem::path& folder);
+    /// Keeps the device's storage in a folder, in place of `store`. Throws when another copy is using it, or
+    /// it cannot be opened. It outlasts the process, and with `outlastsPowerCut` a power cut as the
+    /// desktop's does.
+    void UseHomeFolder(const std::filesystem::path& folder, bool outlastsPowerCut = false);
     /// The device's storage: `store`, or the home folder's.
     const KeyValueStore& Storage() const {
         if (_homeFile) return *_homeFile;
@@ -56,6 +58,8 @@ public:
 
     /// For what watches every frame, of all runs.
     std::function<void()> afterFrame;
+    /// Called as each run begins, after the local services, to put others in their place.
+    std::function<void(Runtime&)> provideServices;
 
     VirtualClock clock;
     MemoryStore store;

@@ -44,6 +44,13 @@ bool IsDamaged(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+/// The system's reason, where it has one: SQLite's own may be about a file beside it.
+std::string WhyNotOpened(const fs::path& file, int result) {
+    if (access(file.c_str(), R_OK) != 0 || access(fs::absolute(file).parent_path().c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    return sqlite3_errstr(result);
+}
+
 std::string SetAside(const std::string& file) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
@@ -91,9 +98,8 @@ SqliteStore::SqliteStore(const fs::path& file, Access access, Outlasts outlasts)
         result = Open(file, outlasts);
     }
     if (result != SQLITE_OK) {
-        const int error = _database ? sqlite3_system_errno(_database.get()) : 0;
         throw std::runtime_error(fmt::format("{} cannot be opened, and is left as it is: {}", file.string(),
-                                             error ? std::strerror(error) : sqlite3_errstr(result)));
+                                             WhyNotOpened(file, result)));
     }
     // A shared store is locked only so that two processes do not both create it or set it aside.
     if (access == Access::Shared) _lock.reset();

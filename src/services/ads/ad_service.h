@@ -62,6 +62,10 @@ public:
     /// Null until the service is initialised.
     virtual AdNetworkClient* NetworkClient() = 0;
 
+    /// Whether the ads earn nothing, being ones for tests. Only then does developer mode grant a rewarded
+    /// ad's reward without showing it. A network whose ads are paid for answers false, which is the default.
+    virtual bool IsForTesting() const { return false; }
+
     virtual bool IsReady(AdFormat format, std::string_view placement) const = 0;
     /// Shows a full-screen ad, under which the game is paused.
     virtual void Show(AdFormat format, std::string_view placement) = 0;

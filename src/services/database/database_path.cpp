@@ -16,9 +16,16 @@ DatabasePath::DatabasePath(std::string_view segment) {
 }
 
 DatabasePath DatabasePath::Parse(std::string_view text) {
-    const size_t last = text.rfind(SEPARATOR);
-    if (last == std::string_view::npos) return DatabasePath(text);
-    return Parse(text.substr(0, last)).Child(text.substr(last + 1));
+    // A segment at a time, without a call or a copy for each: the text may come from far away.
+    for (size_t start = 0;;) {
+        const size_t end = text.find(SEPARATOR, start);
+        if (!IsSegment(text.substr(start, end - start))) return {};
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    DatabasePath path;
+    path._text = text;
+    return path;
 }
 
 DatabasePath DatabasePath::Child(std::string_view segment) const {

@@ -44,6 +44,10 @@ public:
     virtual void InitializePurchasing() = 0;
     virtual bool IsInitialized() const = 0;
 
+    /// Whether the store takes no money, being one for tests. Only then does developer mode hand out products
+    /// without a purchase. A store that can take a payment answers false, which is the default.
+    virtual bool IsForTesting() const { return false; }
+
     virtual std::optional<StorePrice> PriceOf(std::string_view productName) const = 0;
     virtual bool IsOwned(std::string_view productName) const = 0;
 

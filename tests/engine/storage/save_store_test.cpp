@@ -52,7 +52,8 @@ TEST_F(SaveStoreTest, AChangeIsWrittenAtTheEndOfItsFrameAndRetriedEverySecondWhi
     bool refuses = true;
     store.failsWrite = [&refuses](int) { return refuses; };
     std::vector<bool> heard;
-    const Subscription told = LastingState::onCanSaveChanged().Subscribe([&](bool can) { heard.push_back(can); });
+    const Subscription told =
+        LastingState::onCanSaveChanged().Subscribe([&](bool can) { heard.push_back(can); });
     int announced = 0;
     Preferences::SetInt("coins", 30);
     LastingState::WhenSaved([&] { ++announced; });

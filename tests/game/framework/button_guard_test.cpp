@@ -82,6 +82,21 @@ TEST_F(ButtonGuardTest, APopupThatGoesBeforeItsActionRunsLeavesTheGuardFree) {
     EXPECT_FALSE(StaticLock::IsLocked());
 }
 
+TEST_F(ButtonGuardTest, AGuardedTaskWhoseOwnerGoesDuringTheWaitFreesTheGuard) {
+    struct Owner : Component {
+        Task<> Tap(Action action) { co_await StaticLock::TryExecuteTask(std::move(action), 1000); }
+    };
+    Owner& owner = Make<Owner>();
+    Spawn(owner.Tap(Note('a')));
+    Frames(5);
+    owner.Object().Destroy();
+    Frames();
+    EXPECT_FALSE(StaticLock::IsLocked());
+    StaticLock::TryExecute(Note('b'), 150);
+    Wait(500);
+    EXPECT_EQ(ran, "b");
+}
+
 TEST_F(ButtonGuardTest, AWaitedCloseHappensOnceAndLetsTapsThroughTheOverlay) {
     UIPopupBase& popup = ShowPopup();
     popup.ClosePopup(true);

@@ -36,6 +36,7 @@ TEST_F(MessageBusTest, TheQueueKeepsEarlyMessagesAndItsTimeBudget) {
 }
 
 TEST_F(MessageBusTest, AHandlerThatLeavesAddsOrThrowsCostsNoOtherItsTurn) {
+    // The 'x' handler is kept by the bus alone.
     const auto twice = Noting('t');
     const auto late = Noting('l');
     MessageBus::Handler unruly;
@@ -47,10 +48,10 @@ TEST_F(MessageBusTest, AHandlerThatLeavesAddsOrThrowsCostsNoOtherItsTurn) {
     for (const auto& handler : {unruly, twice, Noting('x'), twice}) bus.Subscribe(1, handler);
 
     bus.SendMessage({1}, true);
-    EXPECT_EQ(heard, "ttl");
+    EXPECT_EQ(heard, "txtl");
     bus.Unsubscribe(1, twice);
     bus.SendMessage({1}, true);
-    EXPECT_EQ(heard, "ttltl");
+    EXPECT_EQ(heard, "txtlxtl");
     EXPECT_EQ(log.Count("Error:broken"), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_master.h"
+#include "game/monetisation/ads/ad_wrapper.h"
 #include "support/game_test.h"
 
 using testing::Contains;
@@ -84,6 +85,19 @@ TEST_F(AdPolicyTest, InterstitialsComeSoonerAsTheDaysFallShortOfTheirValue) {
     }
 }
 
+TEST_F(AdPolicyTest, InterstitialsStartLoadingOneLevelBeforeTheyAreDueAsThePlayerRises) {
+    LaunchAt(2);
+    const auto loaded = [] { return Use<AdService>().IsReady(AdFormat::Interstitial, ""); };
+    EXPECT_FALSE(loaded());
+    UserProfile& profile = GameMaster::Instance()->GetUserProfile();
+    profile.SetCurrentLevel(8);
+    Settle();
+    EXPECT_FALSE(loaded());
+    profile.SetCurrentLevel(9);
+    Settle();
+    EXPECT_TRUE(loaded());
+}
+
 TEST_F(AdPolicyTest, WithoutThePacingOnlyTheStartAndTheCooldownHoldInterstitialsBack) {
     remote = R"({"EnableAdInteligent": "false", "ADSCooldown": "10"})";
     LaunchAt(2);
@@ -93,6 +107,19 @@ TEST_F(AdPolicyTest, WithoutThePacingOnlyTheStartAndTheCooldownHoldInterstitials
     EXPECT_FALSE(InterstitialAfter(0));
     Wait(2000);
     EXPECT_TRUE(InterstitialAfter(0));
+}
+
+TEST_F(AdPolicyTest, APlainInterstitialThatIsNotDueGoesOnAtOnceAndLeavesThePendingAdAlone) {
+    LaunchAt(11);
+    bool closed = false;
+    ASSERT_TRUE(Quendal::GameFramework::AdWrapper::Instance().ShowInterstitialAd(
+        false, [&] { closed = true; }, nullptr, {}));
+    bool wentOn = false;
+    Ads().ShowInterstitial([&] { wentOn = true; });
+    EXPECT_TRUE(wentOn);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(SeesAd());
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(AdPolicyTest, AnAppOpenAdNeedsItsLevelALongAbsenceAndAPauseOfThePlayersOwn) {

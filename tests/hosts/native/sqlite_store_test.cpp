@@ -103,7 +103,8 @@ TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedIsLeftAsItIsAndOneThatCannotBeWri
         try {
             return Open().Read("key") == expected;
         } catch (const std::runtime_error& error) {
-            return expected == nullptr && std::string(error.what()).find("is left as it is") != std::string::npos;
+            return expected == nullptr &&
+                   std::string(error.what()).find("is left as it is") != std::string::npos;
         }
     };
     namespace fs = std::filesystem;

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "engine/core/json.h"
 #include "services/database/database.h"
+#include "services/local/online/json_tree.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -94,6 +97,59 @@ TEST_F(LocalDatabaseTest, DevicesThatWriteAtTheSameMomentLoseNoPlayerAndListNone
     Set("board/a/s", "7");
     onlineRecords.entries.merge(first);
     EXPECT_THAT(Top(10), ElementsAre("b", "a"));
+}
+
+/// "a/a/…/a", with `depth` segments.
+std::string Deep(size_t depth) {
+    std::string path = "a";
+    while (--depth > 0) path += "/a";
+    return path;
+}
+
+TEST_F(LocalDatabaseTest, AWriteThatPassesABoundIsRefusedWhole) {
+    const auto text = [](size_t length) { return fmt::format(R"("{}")", std::string(length - 2, 'x')); };
+    // Leaves that each fit, and are too long together.
+    std::string longLeaves = "[" + text(60'000);
+    while (longLeaves.size() < JsonTree::MAX_VALUE_LENGTH) longLeaves += "," + text(60'000);
+    longLeaves += "]";
+    const struct {
+        std::string path, json;
+        bool isWritten;
+    } cases[] = {
+        {Deep(JsonTree::MAX_DEPTH), "1", true},
+        {Deep(JsonTree::MAX_DEPTH + 1), "1", false},
+        {Deep(60'000), "1", false},
+        {Deep(JsonTree::MAX_DEPTH - 1), R"({"b":1})", true},
+        {Deep(JsonTree::MAX_DEPTH - 1), R"({"b":1,"c":{"d":1}})", false},
+        {"b/" + std::string(JsonTree::MAX_PATH_LENGTH - 2, 'b'), "1", true},
+        {"b/" + std::string(JsonTree::MAX_PATH_LENGTH - 1, 'b'), "1", false},
+        {"c", text(JsonTree::MAX_LEAF_LENGTH), true},
+        {"c", text(JsonTree::MAX_LEAF_LENGTH + 1), false},
+        {"d", longLeaves, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path.substr(0, 20) + " = " + each.json.substr(0, 20));
+        EXPECT_EQ(Set(each.path, each.json), each.isWritten);
+        EXPECT_EQ(Get(each.path) == each.json, each.isWritten);
+    }
+    EXPECT_EQ(Get("d/0"), "");
+}
+
+TEST_F(LocalDatabaseTest, WhatLiesPastTheBoundsIsSkippedWhenItIsRead) {
+    Set("board", R"({"a":{"s":1,"n":"Ann"},"b":{"s":2,"n":"Bo"}})");
+    // As another program could have left them. The first would take a call a level to build.
+    onlineRecords.entries["tree/board/b/x/" + Deep(60'000)] = "1";
+    onlineRecords.entries["tree/board/b/y"] = R"([[1]])";
+    onlineRecords.entries["tree/board/b/z"] = std::string(JsonTree::MAX_LEAF_LENGTH + 1, '1');
+    EXPECT_EQ(Get("board/b"), R"({"n":"Bo","s":2})");
+    EXPECT_EQ(log.Count("3 leaves below board/b lie past the bounds"), 1);
+    EXPECT_THAT(Top(10), ElementsAre("a", "b"));
+    EXPECT_EQ(Get("board/b/y"), "");
+
+    for (int leaf = 0; leaf <= static_cast<int>(JsonTree::MAX_LEAVES); ++leaf)
+        onlineRecords.entries[fmt::format("tree/board/a/many/{}", leaf)] = "1";
+    EXPECT_EQ(Get("board/a"), std::nullopt);
+    EXPECT_THAT(Top(10), ElementsAre("b"));
 }
 
 }  // namespace

@@ -30,6 +30,19 @@ void from_json(const nlohmann::json& in, BoosterConfig& row);
 /// The booster table, from remote configuration or else from the data folder.
 class BoostersConfig : public SingletonMonoNoAutoGen<BoostersConfig> {
 public:
+    // What a row of the remote table keeps to: `DefaultValue`, `Value` and `OfferAmount` are amounts from 0
+    // to MAX_AMOUNT, `Price` is 0 to MAX_PRICE coins, `UnlockLevel` 1 to MAX_UNLOCK_LEVEL, `Weight` 0 to
+    // MAX_WEIGHT, and `ID` is the row's position. There is a row for each kind, and no more.
+    static constexpr int MAX_AMOUNT = 999;
+    static constexpr int MAX_PRICE = 1'000'000;
+    static constexpr int MAX_UNLOCK_LEVEL = 1'000'000;
+    static constexpr int MAX_WEIGHT = 1'000'000;
+
+    /// Whether a row of the remote table makes sense at that position.
+    static bool IsSound(const BoosterConfig& row, int position);
+
+    /// Each remote row that is not sound is refused, with a log line, and the file's row at its place is
+    /// used. A remote table that does not parse gives way to the file as a whole.
     Task<> Initialize();
     bool IsInitialized() const { return !_configs.empty(); }
     int Count() const { return static_cast<int>(_configs.size()); }

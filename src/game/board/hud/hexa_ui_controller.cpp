@@ -1,9 +1,12 @@
 #include "game/board/hud/hexa_ui_controller.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/core/runtime.h"
 #include "engine/core/weak.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +25,18 @@
 #include "game/screens/support/button_show_popup.h"
 
 using Quendal::GameFramework::Localized;
+
+namespace {
+
+/// What the level has queued, which may not have shown yet.
+std::vector<Handle<UIPopup>>& QueuedPopups() {
+    struct Holder {
+        std::vector<Handle<UIPopup>> popups;
+    };
+    return PerRun<Holder>().popups;
+}
+
+}  // namespace
 
 const HexaLevelData& HexaUIController::Data() {
     static const HexaLevelData NONE;
@@ -127,7 +142,21 @@ void HexaUIController::OnBackPressed() {
 }
 
 UIPopup* HexaUIController::CheckAndShowPopup(const std::string& name) {
-    return UIPopup::IsInQueue(name) ? nullptr : UIPopup::ShowByName(name, true);
+    if (UIPopup::IsInQueue(name)) return nullptr;
+    UIPopup* popup = UIPopup::ShowByName(name, true);
+    if (popup) {
+        std::vector<Handle<UIPopup>>& queued = QueuedPopups();
+        std::erase(queued, nullptr);
+        queued.emplace_back(popup);
+    }
+    return popup;
+}
+
+void HexaUIController::DropWaitingPopups() {
+    // What the level offered belongs to the level: home must not inherit it.
+    for (const Handle<UIPopup>& popup : std::exchange(QueuedPopups(), {})) {
+        if (popup && popup->IsWaiting()) popup->Hide(true);
+    }
 }
 
 bool HexaUIController::ShowOutOfSlot(const Loss& loss) {

@@ -32,6 +32,7 @@ public:
     void SetupGoalTaskAnim() override;
     void ClosePanelsAnim() override;
     bool ShowOutOfSlot(const Loss& loss) override;
+    void DropWaitingPopups() override;
     /// Puts an armed booster away, or else opens the pause popup.
     void OnBackPressed() override;
 
@@ -46,7 +47,7 @@ public:
     /// The panels' close button.
     void CloseBoosterPanels();
     void OnBoosterBoosterUsed(Cellvane::BoosterType /*type*/) { ClosePanelsAnim(); }
-    /// Queues the popup; null when it is in the queue already.
+    /// Queues the popup for the level; null when it is in the queue already.
     static UIPopup* CheckAndShowPopup(const std::string& name);
     void SetActiveCheatButton() { cheatButton->SetActive(true); }
     /// A panel only keeps the tap from the board.

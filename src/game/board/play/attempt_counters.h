@@ -9,13 +9,17 @@ namespace AttemptCounters {
 
 struct Counter {
     int Get() const { return Preferences::GetInt(key); }
-    void Set(int value) const { Preferences::SetInt(key, value); }
+    void Set(int value) const {
+        isTally ? Preferences::SetTally(key, value) : Preferences::SetInt(key, value);
+    }
     void Add(int amount) const { Set(Get() + amount); }
 
     std::string_view key;
+    /// Counts by the second, and so waits for a commit.
+    bool isTally = false;
 };
 
-inline constexpr Counter TotalPlayTimeInSecond{"PlayTime"};
+inline constexpr Counter TotalPlayTimeInSecond{"PlayTime", true};
 /// Spent in full-screen ads.
 inline constexpr Counter TotalADSTimeInSecond{"ADSTime"};
 inline constexpr Counter BoostersUsed{"BoostersCount"};

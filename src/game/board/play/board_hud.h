@@ -23,4 +23,6 @@ public:
     virtual void OnBackPressed() = 0;
     /// Shows or queues the out-of-moves popup. False when it is queued already, or there is none.
     virtual bool ShowOutOfSlot(const Loss& loss) = 0;
+    /// Drops the popups that the level has queued and that have not shown yet, as the level ends.
+    virtual void DropWaitingPopups() = 0;
 };

@@ -47,7 +47,8 @@ void HexaGameManager::Start() {
     Listen(HexaEventController::onAnyProgressChanged(), &HexaGameManager::RecalculateRandomness);
     Listen(HexaTileMoveController::onDropStack(), [this](HexaStack*) { CheckAndRespawnStacks(); });
     // A hammer may leave nothing to settle, and its board goes with the hammer spent.
-    Listen(HexaTileMoveController::onBoosterFinished(), [this](Cellvane::BoosterType) { SaveFieldAndStack(false); });
+    Listen(HexaTileMoveController::onBoosterFinished(),
+           [this](Cellvane::BoosterType) { SaveFieldAndStack(false); });
 }
 
 void HexaGameManager::OnApplicationFocus(bool focused) {
@@ -122,7 +123,10 @@ void HexaGameManager::LoseGame() {
 
 void HexaGameManager::EndGameProgresses() {
     _starting.Cancel();
-    if (BoardHud* hud = UIController()) hud->ClosePanelsAnim();
+    if (BoardHud* hud = UIController()) {
+        hud->ClosePanelsAnim();
+        hud->DropWaitingPopups();
+    }
     tileMoveController->boosters->Disarm();
     tileMoveController->rotation->RotateFieldToAngle(0);
     DeleteSavedProgresses();

@@ -146,5 +146,8 @@ void HexaGameManager::GoHome(bool saveProgress) {
     stackRandomizer->RemoveCurrentStacks();
     HexaMapLoader::CleanTiles();
     level->GoHome();
-    if (BoardHud* hud = UIController()) hud->SetupGoalTaskAnim();
+    if (BoardHud* hud = UIController()) {
+        hud->DropWaitingPopups();
+        hud->SetupGoalTaskAnim();
+    }
 }

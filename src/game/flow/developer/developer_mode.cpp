@@ -2,12 +2,23 @@
 
 #include <utility>
 
+#include "engine/core/runtime.h"
 #include "engine/storage/install_settings.h"
 #include "game/monetisation/ads/ad_wrapper.h"
+#include "services/ads/ad_service.h"
+#include "services/store/store_service.h"
 
 void DeveloperMode::ActiveCheat() {
     _isCheatActive = true;
     Quendal::GameFramework::AdWrapper::Instance().HideBanner();
+}
+
+bool DeveloperMode::GrantsPurchases() const {
+    return _isCheatActive && Use<StoreService>().IsForTesting();
+}
+
+bool DeveloperMode::SkipsRewardedAds() const {
+    return _isCheatActive && Use<AdService>().IsForTesting();
 }
 
 void DeveloperMode::SetCheatPass(std::string word) {

@@ -14,6 +14,11 @@ class DeveloperMode : public Component {
 public:
     bool IsCheatActive() const { return _isCheatActive; }
     void ActiveCheat();
+    /// Whether a product button grants its product without a purchase: only in this mode, and only with a
+    /// store for testing, so that the word buys nothing from a real one.
+    bool GrantsPurchases() const;
+    /// Whether a rewarded ad is granted without being shown: the same, with test ads.
+    bool SkipsRewardedAds() const;
 
     /// Replaces the installation's access word, unless `word` is blank.
     void SetCheatPass(std::string word);

@@ -14,17 +14,21 @@ MessageBus::Handler MessageBus::MakeHandler(std::function<void(const Message&)> 
 void MessageBus::Subscribe(int type, const Handler& handler) {
     Initialize();
     auto& handlers = _listeners[type];
-    if (_dispatchDepth == 0) std::erase_if(handlers, [](const auto& entry) { return entry.expired(); });
+    if (_dispatchDepth == 0) std::erase(handlers, nullptr);
     handlers.push_back(handler);
 }
 
 void MessageBus::Unsubscribe(int type, const Handler& handler) {
     Initialize();
     auto& handlers = _listeners[type];
-    const auto found = std::find_if(handlers.begin(), handlers.end(),
-                                    [&](const auto& entry) { return entry.lock() == handler; });
+    const auto found = std::find(handlers.begin(), handlers.end(), handler);
+    if (found == handlers.end()) return;
     // Erasing it would make a dispatch that is under way pass over the next handler.
-    if (found != handlers.end()) found->reset();
+    if (_dispatchDepth > 0) {
+        found->reset();
+    } else {
+        handlers.erase(found);
+    }
 }
 
 void MessageBus::SendMessage(Message message, bool immidiately) {
@@ -40,7 +44,8 @@ void MessageBus::DispatchMessage(const Message& message) {
     ++_dispatchDepth;
     for (size_t i = 0; i < handlers.size(); ++i) {
         try {
-            if (const Handler handler = handlers[i].lock()) (*handler)(message);
+            // A copy, as the handler may unsubscribe itself.
+            if (const Handler handler = handlers[i]) (*handler)(message);
         } catch (const std::exception& failure) {
             Log::Error("Error:{}", failure.what());
         }

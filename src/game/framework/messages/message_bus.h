@@ -19,7 +19,8 @@ struct Message {
 /// Publish and subscribe by message type, at once or through a queue that takes a limited time each frame.
 class MessageBus : public SingletonMonoNoAutoGen<MessageBus> {
 public:
-    /// The bus does not own a handler: one that its subscriber lets go of is never called again.
+    /// The bus owns a handler from its subscription to its unsubscription, so a handler that keeps an object
+    /// is wrapped with Weak, or unsubscribed before the object goes.
     using Handler = std::shared_ptr<const std::function<void(const Message&)>>;
 
     /// Real seconds that one frame spends on the queue.
@@ -45,7 +46,8 @@ public:
     void Update() override;
 
 private:
-    std::map<int, std::vector<Handler::weak_type>> _listeners;
+    /// An unsubscribed handler leaves an empty entry, which a dispatch under way passes over.
+    std::map<int, std::vector<Handler>> _listeners;
     std::deque<Message> _normalMSGs;
     int _dispatchDepth = 0;
     bool _isInit = false;

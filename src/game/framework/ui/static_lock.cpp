@@ -1,5 +1,6 @@
 #include "game/framework/ui/static_lock.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/activity.h"
@@ -19,6 +20,26 @@ struct Guard {
     Action onButtonPressed;
 };
 
+const std::shared_ptr<Guard>& TheGuard() {
+    struct Holder {
+        std::shared_ptr<Guard> guard = std::make_shared<Guard>();
+    };
+    return PerRun<Holder>().guard;
+}
+
+/// Frees the guard however the sequence ends: at its end, by a throw, or by the destruction of a task that
+/// awaits it. It holds the guard itself, since a cancelled task may be freed after the run.
+class Release {
+public:
+    explicit Release(std::shared_ptr<Guard> guard) : _guard(std::move(guard)) {}
+    Release(const Release&) = delete;
+    Release& operator=(const Release&) = delete;
+    ~Release() { _guard->isLocked = false; }
+
+private:
+    std::shared_ptr<Guard> _guard;
+};
+
 }  // namespace
 
 void StaticLock::TryExecute(Action callback, int afterDelay) {
@@ -26,8 +47,9 @@ void StaticLock::TryExecute(Action callback, int afterDelay) {
 }
 
 Task<> StaticLock::TryExecuteTask(Action callback, int afterDelay) {
-    auto& guard = PerRun<Guard>();
+    Guard& guard = *TheGuard();
     if (std::exchange(guard.isLocked, true)) co_return;
+    const Release release(TheGuard());
     const Activity activity;
     guard.onButtonPressed = std::move(callback);
     if (!std::exchange(guard.muteHaptic, false)) SoundHelper::Instance().TriggerHaptic(HapticType::Light);
@@ -35,23 +57,21 @@ Task<> StaticLock::TryExecuteTask(Action callback, int afterDelay) {
     try {
         if (const Action action = std::exchange(guard.onButtonPressed, nullptr)) action();
     } catch (...) {
-        Log::CurrentException("a button");
-        // A failing action must not leave every button dead.
-        co_return ForceUnlock();
+        // A failing action must not leave every button dead, nor wait out its delay.
+        co_return Log::CurrentException("a button");
     }
     co_await Delay(afterDelay);
-    guard.isLocked = false;
 }
 
 void StaticLock::TryExecuteMuteHaptic(Action callback, int afterDelay) {
-    PerRun<Guard>().muteHaptic = true;
+    TheGuard()->muteHaptic = true;
     TryExecute(std::move(callback), afterDelay);
 }
 
 bool StaticLock::IsLocked() {
-    return PerRun<Guard>().isLocked;
+    return TheGuard()->isLocked;
 }
 
 void StaticLock::ForceUnlock() {
-    PerRun<Guard>().isLocked = false;
+    TheGuard()->isLocked = false;
 }

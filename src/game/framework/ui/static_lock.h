@@ -9,6 +9,7 @@ namespace StaticLock {
 
 /// The action is kept: wrap it with Weak.
 void TryExecute(Action callback, int afterDelay);
+/// Frees the guard however it ends, also when it is cancelled with the owner of a task that awaits it.
 Task<> TryExecuteTask(Action callback, int afterDelay);
 /// The next accepted tap gives no haptic.
 void TryExecuteMuteHaptic(Action callback, int afterDelay);

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/save_store.h"
 #include "game/flow/game_master.h"
+#include "game/flow/profile/user_profile.h"
 #include "game/framework/analytics/analytics_helper.h"
 #include "game/framework/remote/remote_services_manager.h"
 #include "services/ads/ad_service.h"
@@ -48,7 +49,11 @@ void AdInteligentHelper::Init() {
     _data = Load();
     _rates = AdConversionRate::LoadRemote();
     _target = AdTargetARPDAU::LoadRemote();
-    CheckAllowLoadInterstitialAds(GameMaster::Instance()->CurrentLevel());
+    UserProfile& profile = GameMaster::Instance()->GetUserProfile();
+    CheckAllowLoadInterstitialAds(profile.CurrentLevel());
+    // A long first session must reach its ads, and nothing else asks before one is loaded.
+    _levelChanged =
+        profile.onLevelChanged.Subscribe([this](int level) { CheckAllowLoadInterstitialAds(level); });
     CheckNextDay();
     _isInitialized = true;
 }

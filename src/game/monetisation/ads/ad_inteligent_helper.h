@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/runtime.h"
 #include "game/monetisation/ads/ad_placements.h"
 #include "game/monetisation/ads/ad_records.h"
@@ -23,7 +24,8 @@ public:
 
     static AdInteligentHelper& Instance() { return PerRun<AdInteligentHelper>(); }
 
-    /// Does nothing when the remote switch is off. Every question is then answered with false.
+    /// Does nothing when the remote switch is off. Every question is then answered with false. Otherwise the
+    /// service's loading of interstitials follows the player's level from here on.
     void Init();
     bool IsInitialized() const { return _isInitialized; }
 
@@ -51,6 +53,7 @@ private:
     double _lastCheckTime = 0;
     bool _isFirstInter = true;
     bool _isInitialized = false;
+    Subscription _levelChanged;
 };
 
 }  // namespace RozovezEver

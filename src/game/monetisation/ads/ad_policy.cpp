@@ -103,8 +103,12 @@ void AdPolicy::OnIntersAdsShowDone() {
 }
 
 void AdPolicy::ShowInterstitial(const Action& callback) {
-    AdWrapper::Instance().ShowInterstitialAd(IsCheatActive() || !CanShowInterstitial(), callback, callback,
-                                             {});
+    // Asked of the wrapper, no ad would take the place of a pending one's callback.
+    if (IsCheatActive() || !CanShowInterstitial()) {
+        if (callback) callback();
+        return;
+    }
+    AdWrapper::Instance().ShowInterstitialAd(false, callback, callback, {});
 }
 
 void AdPolicy::ShowRewardedVideo(Action rewardCallback,
@@ -115,7 +119,7 @@ void AdPolicy::ShowRewardedVideo(Action rewardCallback,
         ResetADSCooldown();
     };
     AdWrapper::Instance().ShowRewardVideo(Weak(this, succeed), std::move(failedCallback), {},
-                                          IsCheatActive());
+                                          GameMaster::Instance()->Developer().SkipsRewardedAds());
     Log::Error("ShowRewardADS");
 }
 

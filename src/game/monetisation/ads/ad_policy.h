@@ -32,7 +32,8 @@ public:
     bool CanShowHighRevInterstitial() const;
     bool HasInterstitial() const;
     void OnIntersAdsShowDone();
-    /// An interstitial that only the level holds back; `callback` runs when it is over.
+    /// An interstitial that only the level holds back; `callback` runs when it is over, or at once when none
+    /// is due.
     void ShowInterstitial(const Action& callback);
     bool CanShowInterstitial() const { return IsReachLevelShowAOA(); }
 

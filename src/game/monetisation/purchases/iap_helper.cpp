@@ -126,6 +126,11 @@ void IAPHelper::ShowLoading(bool show) {
 }
 
 void IAPHelper::SimulatePurchase(const std::string& productName) {
+    if (!Store().IsForTesting()) {
+        Log::Error("IAP ------- {} is not granted without a purchase from a store that takes money",
+                   productName);
+        return;
+    }
     const CompletedPurchase purchase{{{productName}, "test_0001"}, 0, "VND"};
     _grants.DeliverUnpaid(productName, [&] { PurchaseCompletedEvent.Raise(purchase); });
     SaveStore::Commit();

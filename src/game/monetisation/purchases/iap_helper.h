@@ -36,7 +36,8 @@ public:
     // These two do nothing until the store is initialised.
     void PurchaseItem(const std::string& productName);
     void RestorePurchase();
-    /// For developer mode: grants and announces the product without the store, and removes no ads.
+    /// For developer mode: grants and announces the product without the store, and removes no ads. Refused
+    /// unless the store is one for testing.
     void SimulatePurchase(const std::string& productName);
 
     /// "..." while no price is known.

@@ -16,7 +16,8 @@ constexpr std::string_view GRANTED_KEY = "granted_transactions";
 /// Once the grant is on the storage, since one that the process loses comes again.
 void CheckTrackSourceEvent(const std::string& productName, const std::string& transactionId, int amount) {
     if (amount <= 0) return;
-    LastingState::WhenSaved([=] { RozovezEver::Analytics::LogSourceItem("GOLD", amount, productName, transactionId); });
+    LastingState::WhenSaved(
+        [=] { RozovezEver::Analytics::LogSourceItem("GOLD", amount, productName, transactionId); });
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ void PurchaseTracking::RegisterIAPEvents() {
 void PurchaseTracking::OnPurchaseProductCompleted(const CompletedPurchase& purchase) {
     if (auto* offers = SpecialOfferHandler::Instance()) offers->TriggerPurchased(purchase.ProductName());
     // A grant that is lost with the process comes again, and would be counted twice.
-    LastingState::WhenSaved([price = purchase.price, currency = purchase.currency, name = purchase.ProductName()] {
-        RozovezEver::CCAnalytics::LogIAPRevenue(price, currency, name);
-    });
+    LastingState::WhenSaved(
+        [price = purchase.price, currency = purchase.currency, name = purchase.ProductName()] {
+            RozovezEver::CCAnalytics::LogIAPRevenue(price, currency, name);
+        });
 }
 
 void PurchaseTracking::OnPurchasePaid(const CompletedPurchase& purchase) {

@@ -51,7 +51,7 @@ Task<> IAPButton::Purchase() {
     _lockButton = true;
     co_await Delay(UIPopupBase::DELAY_BUTTON);
     GameMaster::Instance()->Ads().SetLegalPauseGame();
-    if (GameMaster::Instance()->Developer().IsCheatActive()) {
+    if (GameMaster::Instance()->Developer().GrantsPurchases()) {
         IAPHelper::Instance()->SimulatePurchase(packageName);
     } else {
         IAPHelper::Instance()->PurchaseItem(packageName);

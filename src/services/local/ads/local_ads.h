@@ -18,6 +18,7 @@ public:
 
     void Initialize() override;
     bool IsInitialized() const override { return _isInitialized; }
+    bool IsForTesting() const override { return true; }
     AdNetworkClient* NetworkClient() override { return _isInitialized ? this : nullptr; }
     bool IsReady(AdFormat format, std::string_view placement) const override;
     void Show(AdFormat format, std::string_view placement) override;

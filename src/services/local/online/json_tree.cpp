@@ -15,9 +15,20 @@ using nlohmann::json;
 
 constexpr char SEPARATOR = DatabasePath::SEPARATOR;
 
+constexpr std::string_view TREE = "tree/";
+
+size_t DepthOf(std::string_view pathText) {
+    return static_cast<size_t>(std::count(pathText.begin(), pathText.end(), SEPARATOR)) + 1;
+}
+
+bool FitsBounds(std::string_view pathText) {
+    return pathText.size() <= JsonTree::MAX_PATH_LENGTH && DepthOf(pathText) <= JsonTree::MAX_DEPTH;
+}
+
 std::string LeafKey(const DatabasePath& path) {
     if (!path.IsValid()) throw std::invalid_argument("the path is not valid");
-    return "tree/" + path.Text();
+    if (!FitsBounds(path.Text())) throw std::length_error("the path is too deep or too long");
+    return fmt::format("{}{}", TREE, path.Text());
 }
 
 /// No path holds two separators in a row, so one node's index never reaches into another's.
@@ -45,9 +56,20 @@ void Insert(const DatabasePath& path, const json& value, KeyValueStore::Batch& b
     } else if (!value.is_null()) {
         const std::string key = LeafKey(path);
         const std::string text = DumpJson(value);
+        if (text.size() > JsonTree::MAX_LEAF_LENGTH) throw std::length_error("a leaf is too long");
         batch[key] = text;
         if (const auto line = IndexKey(key, text)) batch[*line] = "";
     }
+}
+
+/// Nothing when the leaf lies past the bounds. Leaves are never nested, so one that is stands for nesting
+/// past them.
+std::optional<json> ReadLeaf(std::string_view leafKey, std::string_view text) {
+    if (!FitsBounds(leafKey.substr(TREE.size())) || text.size() > JsonTree::MAX_LEAF_LENGTH)
+        return std::nullopt;
+    json leaf = ParseJson(text);
+    if (leaf.is_structured() && !leaf.empty()) return std::nullopt;
+    return leaf;
 }
 
 /// Leaves know only their paths, so an object whose keys count up from 0 is taken for an array.
@@ -64,7 +86,10 @@ void RestoreArrays(json& value) {
 void JsonTree::Write(const std::vector<Database::Change>& changes) {
     KeyValueStore::Batch batch;
     for (const Database::Change& change : changes) Remove(change.path, batch);
-    for (const Database::Change& change : changes) Insert(change.path, ParseJson(change.json), batch);
+    for (const Database::Change& change : changes) {
+        if (change.json.size() > MAX_VALUE_LENGTH) throw std::length_error("a change is too long");
+        Insert(change.path, ParseJson(change.json), batch);
+    }
     if (!_store.Write(batch)) throw std::runtime_error("the store cannot be written");
 }
 
@@ -83,19 +108,38 @@ void JsonTree::Remove(const DatabasePath& path, KeyValueStore::Batch& batch) con
 
 std::string JsonTree::Get(const DatabasePath& path) const {
     const std::string key = LeafKey(path);
+    const KeyValueStore::Entries below = _store.ReadRange(key + SEPARATOR, MAX_LEAVES + 1);
+    if (below.size() > MAX_LEAVES) throw std::length_error("the value has too many leaves");
     json value;
-    for (const auto& [below, text] : _store.ReadRange(key + SEPARATOR)) {
+    size_t length = 0;
+    size_t skipped = 0;
+    for (const auto& [leafKey, text] : below) {
+        std::optional<json> leaf = ReadLeaf(leafKey, text);
+        if (!leaf) {
+            ++skipped;
+            continue;
+        }
+        length += leafKey.size() + text.size();
+        if (length > MAX_VALUE_LENGTH) throw std::length_error("the value is too long");
         json* node = &value;
         for (size_t at = key.size(); at != std::string::npos;) {
-            const size_t next = below.find(SEPARATOR, at + 1);
-            node = &(*node)[below.substr(at + 1, next - at - 1)];
+            const size_t next = leafKey.find(SEPARATOR, at + 1);
+            node = &(*node)[leafKey.substr(at + 1, next - at - 1)];
             at = next;
         }
-        *node = ParseJson(text);
+        *node = std::move(*leaf);
     }
-    if (value.is_null()) return _store.Read(key).value_or("");
-    RestoreArrays(value);
-    return DumpJson(value);
+    if (skipped > 0)
+        Log::Warning("[Database] {} leaves below {} lie past the bounds, and are skipped", skipped,
+                     path.Text());
+    if (!value.is_null()) {
+        RestoreArrays(value);
+        return DumpJson(value);
+    }
+    const std::optional<std::string> text = _store.Read(key);
+    if (!text || ReadLeaf(key, *text)) return text.value_or("");
+    Log::Warning("[Database] The value of {} lies past the bounds, and is skipped", path.Text());
+    return "";
 }
 
 std::vector<Database::Child> JsonTree::GetLast(const DatabasePath& path, size_t limit) const {

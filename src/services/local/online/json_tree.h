@@ -11,10 +11,26 @@
 /// A JSON tree on a key-value store that other processes write to as well. Each leaf is an entry of its own,
 /// under its path, and so is each line of the index, so writers of different values never share a key and
 /// need no lock. Everything here throws std::exception on a path or a text that does not fit.
+///
+/// What is read and written is bounded, so that no value from another device can exhaust the stack or the
+/// memory. A write that would pass a bound is refused whole. A leaf that lies past one, which only another
+/// program can have stored, is skipped with a log line when it is read, as is one whose text is not a leaf's.
 class JsonTree {
 public:
     /// The one key that children can be ordered by.
     static constexpr std::string_view INDEXED_KEY = "s";
+
+    /// Segments in the path of a leaf, counted from the root. A value read is never nested deeper.
+    static constexpr size_t MAX_DEPTH = 64;
+    /// Bytes in the path of a leaf.
+    static constexpr size_t MAX_PATH_LENGTH = 1024;
+    /// Bytes in the JSON text of one leaf.
+    static constexpr size_t MAX_LEAF_LENGTH = 64 * 1024;
+    /// Bytes in the JSON text of a change, and in the paths and texts of the leaves of a value read. A read
+    /// past it fails.
+    static constexpr size_t MAX_VALUE_LENGTH = 1024 * 1024;
+    /// Leaves of a value read. A read past it fails.
+    static constexpr size_t MAX_LEAVES = 10'000;
 
     explicit JsonTree(KeyValueStore& store) : _store(store) {}
 

@@ -20,6 +20,7 @@ public:
     void InitializeServices(std::function<void(bool)> done) override;
     void InitializePurchasing() override;
     bool IsInitialized() const override { return _isInitialized; }
+    bool IsForTesting() const override { return true; }
     std::optional<StorePrice> PriceOf(std::string_view productName) const override;
     bool IsOwned(std::string_view productName) const override;
     void Purchase(std::string_view productName) override;
