@@ -145,13 +145,32 @@ TEST(LedgerTest, AnAnnouncementComesOnceUnlessTheRunEndedBeforeItCouldBeKept) {
     }
 }
 
-TEST(LedgerTest, AnotherAccountOwesNothingToThePlayersLedger) {
-    Ledger ledger;
-    ledger.Saw(1, Coins(500));
-    ledger.Forget();
-    ledger.Saw(2, Coins(100));
-    ledger.Started(9000);
-    EXPECT_NO_THROW(ledger.Saw(9001, Coins(100)));
+TEST(LedgerTest, AnotherAccountTakesThePlayersPlaceOnceTheSwitchIsStored) {
+    struct Case {
+        const char* what;
+        bool isRefusing;
+        Sighting restored;
+        bool isLoss;
+    };
+    const std::vector<Case> cases{
+        {"the other account", false, Coins(900), false},
+        {"the player's, after the switch was stored", false, Coins(500), true},
+        {"the player's, while writes were refused", true, Coins(500), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Ledger ledger;
+        ledger.Refuses(1, test.isRefusing);
+        ledger.Saw(1, Coins(500, 5));
+        ledger.Forget();
+        ledger.Saw(2, Coins(900, 5));
+        ledger.Started(9000);
+        if (test.isLoss) {
+            EXPECT_THROW(ledger.Saw(9001, test.restored), DriveError);
+        } else {
+            EXPECT_NO_THROW(ledger.Saw(9001, test.restored));
+        }
+    }
 }
 
 std::string Board(int tiles) {

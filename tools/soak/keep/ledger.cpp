@@ -86,8 +86,8 @@ void Ledger::Announced(int64_t frame, const std::string& what, bool keptWithoutW
 }
 
 void Ledger::Forget() {
-    _shown.clear();
-    _due.reset();
+    // The sightings stay: a restart may bring back either account's, as long as it brings back one that was
+    // shown within the grace. A board is compared with its own account's only.
     _boards.clear();
     _boardsDue.reset();
 }

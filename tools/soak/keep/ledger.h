@@ -34,7 +34,8 @@ public:
     /// An analytics event that the game sends once in an install, by its name or that of a transaction.
     /// `keptWithoutWrites` says that it must not come again even after writes were refused.
     void Announced(int64_t frame, const std::string& what, bool keptWithoutWrites);
-    /// Another account's progress takes the place of the player's.
+    /// Another account's progress takes the place of the player's, which may come back only as long as a
+    /// sighting of it may.
     void Forget();
 
 private:
