@@ -28,6 +28,11 @@ public:
     /// it cannot be opened. It outlasts the process, and with `outlastsPowerCut` a power cut as the
     /// desktop's does.
     void UseHomeFolder(const std::filesystem::path& folder, bool outlastsPowerCut = false);
+    /// The device's storage: `store`, or the home folder's.
+    const KeyValueStore& Storage() const {
+        if (_homeFile) return *_homeFile;
+        return store;
+    }
     /// Keeps the online records in a folder, which other processes may share, in place of `onlineRecords`.
     void UseOnlineFolder(const std::filesystem::path& folder);
 

@@ -10,6 +10,7 @@
 #include "game/board/play/hexa_game_manager.h"
 #include "game/flow/game_master.h"
 #include "game/framework/ui/static_lock.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -21,10 +22,11 @@ UserProfile& Profile() {
 
 std::vector<std::string> StepsOf(uint64_t seed) {
     std::vector<std::string> steps;
-    Soak soak(seed);
+    const TemporaryFolder folder;
+    Soak soak(seed, folder.path);
     const Subscription log = soak.onStep.Subscribe([&](const std::string& step) { steps.push_back(step); });
     soak.Run(2 * MINUTE);
-    steps.push_back(soak.game.store.Read(InstallSettings::AppId()).value());
+    steps.push_back(soak.game.Storage().Read(InstallSettings::AppId()).value());
     return steps;
 }
 
@@ -49,7 +51,8 @@ TEST(SoakTest, NoticesEachKindOfFault) {
         {"Unhandled exception", [] { StaticLock::TryExecute([] { throw std::logic_error("broken"); }, 0); }},
     };
     for (const Fault& fault : faults) {
-        Soak soak(3);
+        const TemporaryFolder folder;
+        Soak soak(3, folder.path);
         const Subscription saboteur = soak.onStep.Subscribe([&](const std::string&) {
             const HexaGameManager* manager = HexaGameManager::Instance();
             if (manager && manager->TakesInput()) fault.commit();

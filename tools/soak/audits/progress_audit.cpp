@@ -40,7 +40,7 @@ ProgressAudit::Holdings ProgressAudit::HoldingsOf(const ProfileData& profile) {
 void ProgressAudit::OnStarted() {
     _spendingFrames = 0;
     if (_heartsLeft) _heartsDue = _heartsLeft;
-    _held = HoldingsOf(StoredProfile(_game.store));
+    _held = HoldingsOf(StoredProfile(_game.Storage()));
 }
 
 void ProgressAudit::OnFrame() {
@@ -65,7 +65,7 @@ void ProgressAudit::CheckHearts() {
 }
 
 void ProgressAudit::OnLeft() {
-    const ProfileData stored = StoredProfile(_game.store);
+    const ProfileData stored = StoredProfile(_game.Storage());
     if (HoldingsOf(stored) != HoldingsOf(LiveProfile()) ||
         stored.savedLevelProgress != LiveProfile().savedLevelProgress ||
         stored.savedRandomStacks != LiveProfile().savedRandomStacks)

@@ -1,10 +1,14 @@
 #include "soak/audits/purchase_audit.h"
 
+#include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/json.h"
+#include "engine/storage/install_settings.h"
 #include "game/monetisation/packages/package_data.h"
+#include "hosts/common/directory_data_folder.h"
 #include "services/local/store/store_ledger.h"
 #include "soak/audits/stored_profile.h"
 
@@ -27,6 +31,11 @@ int CountSettled(const KeyValueStore& store) {
 
 }  // namespace
 
+PurchaseAudit::PurchaseAudit(const Harness& game, std::filesystem::path leadFile)
+    : Audit(game), _leadFile(std::move(leadFile)) {
+    if (const std::optional<std::string> lead = ReadFile(_leadFile)) _lead = std::stoi(*lead);
+}
+
 void PurchaseAudit::MarkProducts(EditableDataFolder& data) {
     constexpr const char* FILE = "PackagesData.dat";
     nlohmann::json table = ParseJson(data.Read(FILE).value());
@@ -39,11 +48,17 @@ void PurchaseAudit::MarkProducts(EditableDataFolder& data) {
 }
 
 void PurchaseAudit::OnFrame() {
-    if (std::exchange(_writesSeen, _game.store.writeCount) == _game.store.writeCount) return;
-    const int coins = StoredProfile(_game.store).ingameCurrency;
-    const int settled = CountSettled(_game.store);
+    const KeyValueStore& store = _game.Storage();
+    std::optional<std::string> record = store.Read(InstallSettings::AppId());
+    std::optional<std::string> marks = store.Read("granted_transactions");
+    if (record == _record && marks == _marks) return;
+    _record = std::move(record);
+    _marks = std::move(marks);
+    const int coins = StoredProfile(store).ingameCurrency;
+    const int settled = CountSettled(store);
     const int lead = Remainder(coins - settled);
-    if (std::exchange(_isOtherAccount, false)) _lead = lead;
+    if (std::exchange(_isOtherAccount, false) && std::exchange(_lead, lead) != lead)
+        std::ofstream(_leadFile) << lead;
     if (lead != _lead)
         throw DriveError("a purchase was lost or granted twice: {} coins after {} purchases", coins, settled);
 }

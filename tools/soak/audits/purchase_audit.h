@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "soak/audits/audit.h"
 
 /// Every paid purchase is granted once, in every state of the storage.
@@ -8,7 +12,10 @@
 /// than that, so the balance's remainder counts the grants, whatever else the player earns and spends.
 class PurchaseAudit : public Audit {
 public:
-    using Audit::Audit;
+    static constexpr const char* LEAD_FILE = "purchase lead";
+
+    /// The lead is kept in `leadFile`, for the processes that come after on the same device.
+    PurchaseAudit(const Harness& game, std::filesystem::path leadFile);
 
     /// Adds the odd coin to each product of the package table.
     static void MarkProducts(EditableDataFolder& data);
@@ -20,7 +27,9 @@ public:
     static void ExpectNoneWaiting();
 
 private:
-    int _writesSeen = 0;
+    /// As stored when they were last counted.
+    std::optional<std::string> _record, _marks;
+    std::filesystem::path _leadFile;
     /// What the balance's remainder is ahead of the grants: nothing, until another account's takes its place.
     int _lead = 0;
     bool _isOtherAccount = false;

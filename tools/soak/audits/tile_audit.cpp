@@ -62,7 +62,7 @@ void TileAudit::OnFrame() {
 void TileAudit::OnLeft() {
     // The first level starts over after a retry, and is not kept.
     if (!LevelInPlay() || !_firstCell || GameMaster::Instance()->CurrentLevel() == 0) return;
-    const std::optional<LevelDataProgress> saved = StoredProfile(_game.store).savedLevelProgress;
+    const std::optional<LevelDataProgress> saved = StoredProfile(_game.Storage()).savedLevelProgress;
     if (!saved) throw DriveError("the board has not been saved");
     Expect(*saved, "the saved board");
 }

@@ -5,10 +5,16 @@
 #include <utility>
 
 #include "engine/core/json.h"
+#include "engine/scene/world.h"
+#include "engine/storage/install_settings.h"
+#include "game/board/level/hexa_map_loader.h"
+#include "game/board/play/hexa_game_manager.h"
+#include "game/flow/game.h"
 #include "game/flow/game_master.h"
 #include "soak/audits/progress_audit.h"
 #include "soak/audits/purchase_audit.h"
 #include "soak/audits/tile_audit.h"
+#include "soak/keep/news.h"
 #include "soak/play/random_player.h"
 #include "soak/play/way_back.h"
 
@@ -20,78 +26,136 @@ constexpr std::array REMOTE_CONFIGURATIONS{
     R"({"DelayUntilMatch": "0.3", "TileChainDelay": "0.1", "TileMoveDelay": "0.2"})"};
 constexpr int ACTIONS_PER_WAY_BACK = 150;
 
+/// What an install announces once, by the name that it is known by: the first opening and each step of a
+/// funnel by their own, and a purchase by its transaction. A transaction must be kept even while writes fail.
+std::optional<std::pair<std::string, bool>> AnnouncedOnce(const AnalyticsEvent& event) {
+    if (event.name == "first_open" || event.name.starts_with("fn_")) return std::pair(event.name, false);
+    if (event.name != "iap_purchase_success") return std::nullopt;
+    for (const AnalyticsParameter& parameter : event.parameters) {
+        if (parameter.name == "transaction_id")
+            return std::pair("transaction " + std::get<std::string>(parameter.value), true);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-Soak::Soak(uint64_t seed) : _dice(Random(seed).Next()), _mishaps(_dice.Pick(std::array{5, 20, 60})) {
+Soak::Soak(uint64_t seed, const std::filesystem::path& home)
+    : _dice(Random(seed).Next()),
+      _mishaps(_dice.Pick(std::array{5, 20, 60})),
+      _refusal(home / "device" / SAVE_FILE) {
+    game.UseHomeFolder(home / "device");
+    game.UseOnlineFolder(home / "online");
     game.screenSize = _dice.Pick(SCREENS);
     game.notch = _dice.Percent(50);
     game.remote = _dice.Pick(REMOTE_CONFIGURATIONS);
     game.afterFrame = [this] { OnFrame(); };
     PurchaseAudit::MarkProducts(game.data);
+    _audits.push_back(std::make_unique<TileAudit>(game));
+    _audits.push_back(std::make_unique<ProgressAudit>(game));
+    _audits.push_back(std::make_unique<PurchaseAudit>(game, home / PurchaseAudit::LEAD_FILE));
 }
 
 void Soak::Run(int64_t frames) {
-    Install(_dice.Percent(25));
+    // The folder holds an install already, or a new one begins with a new player or one who comes back.
+    if (game.Storage().ReadRange("", 1).empty() && !_dice.Percent(25)) GiveOldPlayer();
+    Start();
     RandomPlayer player(game, _dice, [this] { MaybeMishap(); });
     while (_frames < frames) {
         const GameState seen = game.State();
-        ++tally["on " + seen.overlay.value_or(seen.popups.empty() ? seen.state : seen.popups.back())];
+        Count("on " + seen.overlay.value_or(seen.popups.empty() ? seen.state : seen.popups.back()));
         onStep.Raise(player.Act(seen));
         // Painting is no part of a headless frame, and can go wrong too.
         if (_dice.Percent(10)) game.Paint();
         MaybeMishap();
         if (_dice.Range(0, ACTIONS_PER_WAY_BACK) == 0) CheckWayBack();
-        CountEvents();
         ReadLog();
     }
     CheckWayBack();
     CheckPurchasesArrive();
-    tally["frames"] = _frames;
 }
 
-void Soak::Install(bool isNewPlayer) {
-    game.Kill();
-    game.store = {};
-    _audits.clear();
-    _audits.push_back(std::make_unique<TileAudit>(game));
-    _audits.push_back(std::make_unique<ProgressAudit>(game));
-    _audits.push_back(std::make_unique<PurchaseAudit>(game));
-    if (!isNewPlayer) {
-        const nlohmann::json booster{{"amount", _dice.Pick(std::array{0, 2, 40})}};
-        game.profile = DumpJson({{"isOldUser", true},
-                                 {"currentLevel", _dice.Range(1, _dice.Pick(std::array{12, 101}))},
-                                 {"ingameCurrency", _dice.Pick(std::array{0, 200, 5000})},
-                                 {"boosterDatas", {booster, booster, booster}}});
-    }
-    Start();
+void Soak::GiveOldPlayer() {
+    const nlohmann::json booster{{"amount", _dice.Pick(std::array{0, 2, 40})}};
+    game.profile = DumpJson({{"isOldUser", true},
+                             {"currentLevel", _dice.Range(1, _dice.Pick(std::array{12, 101}))},
+                             {"ingameCurrency", _dice.Pick(std::array{0, 200, 5000})},
+                             {"boosterDatas", {booster, booster, booster}}});
 }
 
 void Soak::Start() {
     game.seed = _dice.Next();
+    report(News::Started());
     game.Start();
+    _seen.reset();
+    _board.reset();
+    _attempt = nullptr;
     _accountSwitches.reset();
     Tell(&Audit::OnStarted);
+    _isRefusing = _refusal.IsRefusing();
+    report(News::Refuses(_isRefusing));
 }
 
 void Soak::Leave() {
     game.Pause();
-    if (_accountSwitches && !game.store.failsWrite) Tell(&Audit::OnLeft);
+    if (_accountSwitches && !_isRefusing) Tell(&Audit::OnLeft);
     game.Skip(TimeAway());
 }
 
 void Soak::OnFrame() {
-    if (!game.runtime->IsPaused()) ++_frames;
-    GameMaster* master = GameMaster::Instance();
-    if (!master) return;
-    if (!_accountSwitches) {
-        _accountSwitches = master->GetUserProfile().onReplaced.Subscribe([this] {
-            Note("account switch");
-            // The audits take the switch for stored.
-            game.store.failsWrite = nullptr;
-            Tell(&Audit::OnAccountSwitch);
-        });
+    const bool isPaused = game.runtime->IsPaused();
+    if (!isPaused) ++_frames;
+    CountEvents();
+    if (GameMaster* master = GameMaster::Instance()) {
+        if (!_accountSwitches) {
+            _accountSwitches = master->GetUserProfile().onReplaced.Subscribe([this] {
+                Note("account switch");
+                report(News::AccountSwitch());
+                // The audits take the switch for stored.
+                RefuseWrites(false);
+                Tell(&Audit::OnAccountSwitch);
+            });
+        }
+        Tell(&Audit::OnFrame);
+        if (const std::optional<Sighting> seen = Sighting::Read(); seen != _seen) {
+            _seen = seen;
+            report(News::Seen(*seen));
+        }
+        ReportBoard();
     }
-    Tell(&Audit::OnFrame);
+    report(isPaused ? News::PAUSED_FRAME : News::FRAME);
+}
+
+void Soak::ReportBoard() {
+    const HexaGameManager* manager = HexaGameManager::Instance();
+    const Game* flow = World::Current().Find<Game>();
+    const bool isInLevel = flow && flow->GetState() == Game::State::RUNNING && manager;
+    // A new attempt owes nothing until the player has changed its board: it may as well be dealt again.
+    if (!isInLevel || (_attempt.Get() == nullptr && _board)) {
+        _attempt = nullptr;
+        if (_board && !_board->empty()) report(News::Board(*(_board = std::string())));
+        if (!isInLevel) return;
+    }
+    // The first level starts over after a retry, and is not kept.
+    if (GameMaster::Instance()->CurrentLevel() == 0) return;
+    if (!_attempt) {
+        const std::optional<std::string> board = ReadBoard();
+        if (!manager->TakesInput() || !board) return;
+        _attempt = HexaMapLoader::GetListBases().at(0);
+        _dealt = *board;
+        // The first of a run is the one that it restores, and one that it deals is owed nothing.
+        if (!_board) {
+            report(News::Board(*board, GameMaster::Instance()->DisplayLevel()));
+            if (!manager->mapLoader->IsRestored()) report(News::Board(""));
+        }
+        _board = _board.value_or(*board);
+        return;
+    }
+    std::optional<std::string> board = ReadBoard();
+    if (!board || board == _board || (_dealt && board == _dealt)) return;
+    _dealt.reset();
+    _board = std::move(board);
+    report(News::Board(*_board));
 }
 
 void Soak::Tell(void (Audit::*news)()) {
@@ -108,7 +172,8 @@ void Soak::ReadLog() {
 void Soak::CountEvents() {
     constexpr std::array TELLING{"level_start", "level_end", "level_continue", "iap_purchase_success"};
     for (const AnalyticsEvent& event : game.TakeEvents()) {
-        if (std::ranges::find(TELLING, event.name) != TELLING.end()) ++tally["event " + event.name];
+        if (std::ranges::find(TELLING, event.name) != TELLING.end()) Count("event " + event.name);
+        if (const auto once = AnnouncedOnce(event)) report(News::Announced(once->first, once->second));
     }
 }
 
@@ -129,16 +194,13 @@ void Soak::MaybeMishap() {
         Leave();
         game.Quit();
         Start();
-    } else if (roll < 51) {
-        Note("reinstall");
-        Install(_dice.Percent(50));
     } else if (roll < 65) {
         Note("clock jump");
         game.clock.utcAtStart += _dice.Percent(50) ? TimeAway() : -TimeAway();
         if (_dice.Percent(30)) game.clock.utcOffset = _dice.Range(-12, 15) * 3600;
     } else if (roll < 68) {
-        Note("storage fails");
-        game.store.failsWrite = [this](int) { return _dice.Percent(70); };
+        Note("storage refuses writes");
+        RefuseWrites(true);
     } else {
         TurnAService();
     }
@@ -165,7 +227,17 @@ void Soak::TurnAService() {
 void Soak::MendServices() {
     onStep.Raise("all services answer");
     game.switches = {};
-    game.store.failsWrite = nullptr;
+    RefuseWrites(false);
+}
+
+void Soak::RefuseWrites(bool refuses) {
+    if (refuses) {
+        _refusal.Refuse();
+    } else {
+        _refusal.Allow();
+    }
+    // The file or its folder may refuse all the same.
+    if (std::exchange(_isRefusing, _refusal.IsRefusing()) != _isRefusing) report(News::Refuses(_isRefusing));
 }
 
 void Soak::CheckWayBack() {
@@ -182,8 +254,13 @@ void Soak::CheckPurchasesArrive() {
 }
 
 void Soak::Note(const std::string& what) {
-    ++tally[what];
+    Count(what);
     onStep.Raise(what);
+}
+
+void Soak::Count(const std::string& what) {
+    ++tally[what];
+    report(News::Count(what));
 }
 
 double Soak::TimeAway() {

@@ -1,0 +1,230 @@
+#include "soak/keep/keeper.h"
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/json.h"
+#include "hosts/headless/drive_error.h"
+#include "hosts/headless/harness.h"
+#include "hosts/native/paths.h"
+#include "soak/audits/purchase_audit.h"
+#include "soak/keep/news.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ERRORS_FILE = "errors.txt";
+
+std::optional<std::string> FileBytes(const fs::path& file) {
+    FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream) return std::nullopt;
+    std::string bytes;
+    std::array<char, 4096> buffer{};
+    while (const size_t read = std::fread(buffer.data(), 1, buffer.size(), stream))
+        bytes.append(buffer.data(), read);
+    std::fclose(stream);
+    return bytes;
+}
+
+std::string DescribeEnd(int status) {
+    if (WIFSIGNALED(status)) return fmt::format("was killed by signal {}", WTERMSIG(status));
+    return fmt::format("exited with {}", WEXITSTATUS(status));
+}
+
+}  // namespace
+
+Keeper::Keeper(uint64_t seed, fs::path folder, fs::path program)
+    : _dice(Random(seed).Next()), _folder(std::move(folder)), _program(std::move(program)) {
+    if (geteuid() == 0) {
+        constexpr uid_t NOBODY = 65534;
+        const passwd* nobody = getpwnam("nobody");
+        _player = nobody ? std::pair(nobody->pw_uid, nobody->pw_gid) : std::pair(NOBODY, NOBODY);
+    }
+    Reinstall();
+}
+
+void Keeper::Run(int64_t frames) {
+    while (_played < frames) {
+        if (_frames > 0 && _dice.Percent(3)) {
+            Note("reinstall");
+            Reinstall();
+        }
+        const Plan plan = Mishap();
+        if (Play(plan, frames - _played)) break;
+    }
+    tally["frames"] = _played;
+}
+
+void Keeper::Reinstall() {
+    // The store's records of payments are online, and outlast the install.
+    fs::remove_all(_folder / "device");
+    fs::remove(_folder / PurchaseAudit::LEAD_FILE);
+    for (const fs::path& folder : {_folder, _folder / "device", _folder / "online"}) {
+        fs::create_directories(folder);
+        if (_player && chown(folder.c_str(), _player->first, _player->second) != 0)
+            throw DriveError("cannot hand {} to the player", folder.string());
+    }
+    _ledger = {};
+}
+
+Keeper::Plan Keeper::Mishap() {
+    Plan plan;
+    const int roll = _dice.Range(0, 100);
+    if (roll < 45) {
+        plan.frames = _dice.Range(1, _dice.Pick(std::array{120, 1800, 18000, 72000}));
+    } else if (roll < 90) {
+        // Right after a press shows a change, within its grace and beyond.
+        plan.afterChange =
+            std::pair(_dice.Range(1, 30), _dice.Range(0, 2 * static_cast<int>(Ledger::GRACE_FRAMES)));
+    }
+    // The permissions bind root only as far as the game runs as another user.
+    if (!fs::exists(SaveFile())) return plan;
+    plan.saved = FileBytes(SaveFile());
+    const int permissions = _dice.Range(0, 100);
+    if (permissions < 4) {
+        Note("save unreadable");
+        fs::permissions(SaveFile(), fs::perms::none);
+        plan.mayFail = true;
+    } else if (permissions < 8) {
+        Note("save read-only");
+        fs::permissions(SaveFile(), fs::perms(0444));
+    } else if (permissions < 11) {
+        Note("folder read-only");
+        fs::permissions(_folder / "device", fs::perms(0555));
+        plan.mayFail = true;
+    }
+    return plan;
+}
+
+bool Keeper::Play(const Plan& plan, int64_t frames) {
+    std::array<int, 2> pipe{};
+    if (pipe2(pipe.data(), O_CLOEXEC) != 0) throw DriveError("cannot make a pipe");
+    const pid_t game = Spawn(frames, pipe[1]);
+    close(pipe[1]);
+    FILE* reports = fdopen(pipe[0], "r");
+    const int64_t start = _frames;
+    const int changesBefore = _changesSeen;
+    std::optional<int64_t> killAt;
+    bool isKilled = false;
+    bool hasStarted = false;
+    char* line = nullptr;
+    size_t capacity = 0;
+    try {
+        for (ssize_t length; (length = getline(&line, &capacity, reports)) > 0;) {
+            const std::string text(line, length - 1);
+            if (text == News::FRAME || text == News::PAUSED_FRAME) {
+                ++_frames;
+                _played += text == News::FRAME;
+            } else {
+                hasStarted |= text == News::Started();
+                const bool wasRefusing =
+                    std::exchange(_isRefusing, text == News::Refuses(true) ||
+                                                   (_isRefusing && text != News::Refuses(false)));
+                Hear(text);
+                // While the storage refuses writes, and right after it takes them again, when the game has
+                // yet to retry.
+                constexpr int REFUSING_FRAMES = 60 * Harness::FRAMES_PER_SECOND;
+                if (wasRefusing != _isRefusing && !killAt && _dice.Percent(50)) {
+                    killAt =
+                        _frames + _dice.Range(0, _isRefusing ? REFUSING_FRAMES
+                                                             : 2 * static_cast<int>(Ledger::GRACE_FRAMES));
+                }
+            }
+            if (plan.frames && _frames - start >= *plan.frames) killAt = _frames;
+            if (plan.afterChange && !killAt && _changesSeen - changesBefore >= plan.afterChange->first)
+                killAt = _frames + plan.afterChange->second;
+            if (!isKilled && killAt && _frames >= *killAt) {
+                kill(game, SIGKILL);
+                isKilled = true;
+            }
+        }
+    } catch (...) {
+        std::free(line);
+        kill(game, SIGKILL);
+        fclose(reports);
+        waitpid(game, nullptr, 0);
+        throw;
+    }
+    std::free(line);
+    fclose(reports);
+    int status = 0;
+    waitpid(game, &status, 0);
+    fs::permissions(_folder / "device", fs::perms(0755));
+    if (fs::exists(SaveFile())) fs::permissions(SaveFile(), fs::perms(0644));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    if (isKilled && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+        Note("process killed");
+        return false;
+    }
+    if (plan.mayFail && !hasStarted && WIFEXITED(status)) {
+        // What cannot be opened stays exactly as it was.
+        if (FileBytes(SaveFile()) != plan.saved)
+            throw DriveError("a save that could not be opened was moved or changed");
+        Note("start refused");
+        return false;
+    }
+    throw DriveError("the game's process {}: {}", DescribeEnd(status),
+                     FileBytes(_folder / ERRORS_FILE).value_or(""));
+}
+
+pid_t Keeper::Spawn(int64_t frames, int reports) {
+    std::vector<std::string> words{_program.string(), "--play", std::to_string(_dice.Next()),
+                                   _folder.string(), std::to_string(frames)};
+    if (traces) words.emplace_back("--trace");
+    std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const std::string errors = (_folder / ERRORS_FILE).string();
+    const pid_t child = fork();
+    if (child < 0) throw DriveError("cannot start the game");
+    if (child > 0) return child;
+    // Only what is safe after a fork, from here on.
+    dup2(reports, STDOUT_FILENO);
+    if (!traces) {
+        const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(file, STDERR_FILENO);
+    }
+    if (_player &&
+        (setgroups(0, nullptr) != 0 || setgid(_player->second) != 0 || setuid(_player->first) != 0))
+        _exit(127);
+    execv(arguments[0], arguments.data());
+    _exit(127);
+}
+
+void Keeper::Hear(const std::string& line) {
+    const nlohmann::json news = ParseJson(line);
+    if (news.contains("started")) {
+        _ledger.Started(_frames);
+    } else if (news.contains("seen")) {
+        ++_changesSeen;
+        _ledger.Saw(_frames, news.at("seen").get<Sighting>());
+    } else if (news.contains("firstOfLevel")) {
+        if (_ledger.SawFirstBoard(_frames, news.at("firstOfLevel"), news.at("board")))
+            Note("unfinished board resumed");
+    } else if (news.contains("board")) {
+        _ledger.SawBoard(_frames, news.at("board"));
+    } else if (news.contains("refuses")) {
+        _ledger.Refuses(_frames, news.at("refuses").get<bool>());
+    } else if (news.contains("announced")) {
+        _ledger.Announced(_frames, news.at("announced"), news.at("keptWithoutWrites"));
+    } else if (news.contains("accountSwitch")) {
+        _ledger.Forget();
+    } else if (news.contains("count")) {
+        ++tally[news.at("count").get<std::string>()];
+    }
+}
+
+fs::path Keeper::SaveFile() const {
+    return _folder / "device" / SAVE_FILE;
+}

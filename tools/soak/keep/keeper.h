@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <sys/types.h>
+
+#include "soak/keep/ledger.h"
+#include "soak/play/dice.h"
+
+/// Plays one device in processes of the soak, one after another on the same folder, and holds each restart
+/// against a ledger of what their screens showed. It kills them with SIGKILL at random moments, reinstalls
+/// the game now and then, and changes the permissions of the save file and its folder between two starts.
+///
+/// When it runs as root, the game runs as the user nobody, for whom the permissions hold.
+class Keeper {
+public:
+    /// `program` is the soak's, which plays as Soak when it is given --play.
+    Keeper(uint64_t seed, std::filesystem::path folder, std::filesystem::path program);
+
+    /// Plays until the game has run that many frames, not counting those in the background. Throws a
+    /// DriveError at a fault.
+    void Run(int64_t frames);
+
+    /// How often things have happened, by name, those in the game's processes included.
+    std::map<std::string, int64_t> tally;
+    /// Passed on to the game's processes.
+    bool traces = false;
+
+private:
+    /// How a process of the game is to end.
+    struct Plan {
+        /// After this many frames,
+        std::optional<int64_t> frames;
+        /// or this many frames after the screen showed a change for the nth time.
+        std::optional<std::pair<int, int64_t>> afterChange;
+        /// The start may fail, for a save that cannot be opened, which must then stay as it was.
+        bool mayFail = false;
+        std::optional<std::string> saved;
+    };
+
+    void Reinstall();
+    Plan Mishap();
+    /// Plays a process of the game until its end, and answers whether it ended by itself.
+    bool Play(const Plan& plan, int64_t frames);
+    /// Starts a process of the game that reports on the pipe `reports`.
+    pid_t Spawn(int64_t frames, int reports);
+    void Hear(const std::string& line);
+    std::filesystem::path SaveFile() const;
+    void Note(const std::string& what) { ++tally[what]; }
+
+    Dice _dice;
+    std::filesystem::path _folder;
+    std::filesystem::path _program;
+    /// Whom the game runs as.
+    std::optional<std::pair<uid_t, gid_t>> _player;
+    Ledger _ledger;
+    /// Of this install, and those in the foreground.
+    int64_t _frames = 0;
+    int64_t _played = 0;
+    int _changesSeen = 0;
+    /// As the game's process last told.
+    bool _isRefusing = false;
+};

@@ -1,0 +1,103 @@
+#include "soak/keep/ledger.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "engine/core/json.h"
+#include "hosts/headless/drive_error.h"
+
+namespace {
+
+/// Drops what came before the one that stood at `frame`.
+template <class Moments>
+void KeepFrom(Moments& moments, int64_t frame) {
+    const auto first =
+        std::ranges::find_if(moments, [&](const auto& moment) { return moment.frame > frame; });
+    moments.erase(moments.begin(), first == moments.begin() ? first : std::prev(first));
+}
+
+}  // namespace
+
+void Ledger::Started(int64_t frame) {
+    const int64_t kept = EarliestKept(frame);
+    std::erase_if(_announced, [&](const auto& announcement) {
+        const auto& [what, made] = announcement;
+        return made.frame > (made.keptWithoutWrites ? frame - GRACE_FRAMES : kept);
+    });
+    // A run that showed no board has left the one that it found.
+    if (!_boardsDue) {
+        KeepFrom(_boards, kept);
+        _boardsDue.emplace();
+        for (const Board& board : _boards) _boardsDue->push_back(board.board);
+        if (std::ranges::find(*_boardsDue, "") != _boardsDue->end()) _boardsDue->clear();
+    }
+    if (_shown.empty()) return;
+    KeepFrom(_shown, kept);
+    _due = _shown;
+}
+
+void Ledger::SawBoard(int64_t frame, const std::string& board) {
+    if (_boards.empty() || _boards.back().board != board) _boards.push_back({frame, board});
+}
+
+bool Ledger::SawFirstBoard(int64_t frame, int level, const std::string& board) {
+    const std::vector<std::string> due =
+        std::exchange(_boardsDue, std::nullopt).value_or(std::vector<std::string>());
+    SawBoard(frame, board);
+    if (due.empty() || ParseJson(due.front()).at("level") != level) return false;
+    if (std::ranges::find(due, board) == due.end())
+        throw DriveError("a restart lost the unfinished board: {} after {}", board, due.back());
+    return true;
+}
+
+void Ledger::Saw(int64_t frame, const Sighting& seen) {
+    if (_due) Check(seen);
+    if (_shown.empty() || !(_shown.back().seen == seen)) _shown.push_back({frame, seen});
+}
+
+void Ledger::Check(const Sighting& seen) {
+    std::vector<Shown> kept;
+    std::ranges::copy_if(*_due, std::back_inserter(kept), [&](const Shown& shown) {
+        return seen.Covers(shown.seen, seen.utc - shown.seen.utc);
+    });
+    if (kept.empty()) {
+        throw DriveError("a restart lost what the screen showed: {} after {} (shown at frame {})",
+                         DumpJson(seen), DumpJson(_due->back().seen), _due->back().frame);
+    }
+    // The lives come a moment after the rest, and are held against the sightings that the rest allows.
+    if (seen.hearts >= 0) {
+        _due.reset();
+    } else {
+        _due = std::move(kept);
+    }
+}
+
+void Ledger::Refuses(int64_t frame, bool refuses) {
+    const bool isRefusing = !_refusals.empty() && !_refusals.back().until;
+    if (refuses && !isRefusing) _refusals.push_back({frame, std::nullopt});
+    if (!refuses && isRefusing) _refusals.back().until = frame;
+}
+
+void Ledger::Announced(int64_t frame, const std::string& what, bool keptWithoutWrites) {
+    const auto [earlier, isFirst] = _announced.try_emplace(what, Announcement{frame, keptWithoutWrites});
+    if (!isFirst)
+        throw DriveError("{} was announced again, after it was at frame {}", what, earlier->second.frame);
+}
+
+void Ledger::Forget() {
+    // The sightings stay: a restart may bring back either account's, as long as it brings back one that was
+    // shown within the grace. A board is compared with its own account's only.
+    _boards.clear();
+    _boardsDue.reset();
+}
+
+int64_t Ledger::EarliestKept(int64_t end) const {
+    int64_t kept = end - GRACE_FRAMES;
+    // Nothing need be kept from a refusal that had not ended a grace before, nor from one that ended within a
+    // grace of the next's start.
+    for (auto refusal = _refusals.rbegin(); refusal != _refusals.rend(); ++refusal) {
+        if (!refusal->until || *refusal->until > kept) kept = std::min(kept, refusal->from - GRACE_FRAMES);
+    }
+    return kept;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+/// What the screen shows as the player's at one frame: what a restart must not take away.
+struct Sighting {
+    /// Of the current run; absent until it has loaded the player's record.
+    static std::optional<Sighting> Read();
+
+    /// Whether this holds all that `other` holds, given that `seconds` have passed since it was shown.
+    bool Covers(const Sighting& other, double seconds) const;
+
+    /// The displayed level, the coins, the hammers, the swaps and the refreshes.
+    std::array<int, 5> held{};
+    /// -1 until the lives are loaded.
+    int hearts = -1;
+    /// Of infinite lives.
+    int infiniteSeconds = 0;
+    /// The wall clock, in seconds.
+    double utc = 0;
+
+    /// Whether both show the same, whenever they were shown.
+    bool operator==(const Sighting& other) const {
+        return held == other.held && hearts == other.hearts && infiniteSeconds == other.infiniteSeconds;
+    }
+};
+
+/// The level in play, the tiles on its board and those scored, and the offered stacks, in JSON; nothing
+/// outside a level.
+std::optional<std::string> ReadBoard();
+
+void to_json(nlohmann::json& out, const Sighting& seen);
+void from_json(const nlohmann::json& in, Sighting& seen);
