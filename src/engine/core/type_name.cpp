@@ -8,8 +8,8 @@
 
 namespace {
 
-// Reads the names of classes the way the C++ ABI writes them into type_info, which is all the game asks of it:
-// "N7Quendal13GameFramework12LocalizationE" is "Quendal::GameFramework::Localization". The ABI's general
+// Reads the names of classes the way the C++ ABI writes them into type_info, which is all the game asks of
+// it: "N7Quendal13GameFramework12LocalizationE" is "Quendal::GameFramework::Localization". The ABI's general
 // demangler is large, and the browser's program pays for every byte of it. A name this one cannot read, such
 // as one with the ABI's abbreviations for the standard library's allocators and strings, stays as written.
 class NameReader {
@@ -112,11 +112,21 @@ private:
     }
 
     std::optional<std::string> Builtin() {
-        static constexpr std::pair<char, std::string_view> BUILTINS[] = {
-            {'v', "void"},  {'b', "bool"},          {'c', "char"},           {'a', "signed char"},
-            {'h', "unsigned char"}, {'s', "short"}, {'t', "unsigned short"}, {'i', "int"},
-            {'j', "unsigned int"},  {'l', "long"},  {'m', "unsigned long"},  {'x', "long long"},
-            {'y', "unsigned long long"}, {'f', "float"}, {'d', "double"}};
+        static constexpr std::pair<char, std::string_view> BUILTINS[] = {{'v', "void"},
+                                                                         {'b', "bool"},
+                                                                         {'c', "char"},
+                                                                         {'a', "signed char"},
+                                                                         {'h', "unsigned char"},
+                                                                         {'s', "short"},
+                                                                         {'t', "unsigned short"},
+                                                                         {'i', "int"},
+                                                                         {'j', "unsigned int"},
+                                                                         {'l', "long"},
+                                                                         {'m', "unsigned long"},
+                                                                         {'x', "long long"},
+                                                                         {'y', "unsigned long long"},
+                                                                         {'f', "float"},
+                                                                         {'d', "double"}};
         for (const auto& [code, name] : BUILTINS) {
             if (Take(code)) return std::string(name);
         }

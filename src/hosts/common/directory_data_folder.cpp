@@ -17,7 +17,8 @@ std::optional<std::string> DirectoryDataFolder::Read(std::string_view path) cons
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) return std::nullopt;
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"),
+                                                                    &std::fclose);
     if (!stream) return std::nullopt;
     std::string bytes;
     char block[16384];

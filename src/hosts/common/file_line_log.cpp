@@ -13,7 +13,8 @@ void FileLineLog::Append(std::string_view name, std::string_view line) {
     if (!error && size + line.size() >= _maxBytes) {
         std::filesystem::rename(path, _folder / fmt::format("{}.old.jsonl", name), error);
     }
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "ab"), &std::fclose);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "ab"),
+                                                                  &std::fclose);
     const bool written = file && std::fwrite(line.data(), 1, line.size(), file.get()) == line.size() &&
                          std::fputc('\n', file.get()) != EOF && std::fflush(file.get()) == 0;
     const bool wasFailing = std::exchange(_failing, !written);

@@ -9,8 +9,8 @@
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
-#include "game/framework/localization/localization.h"
 #include "game/board/boosters/boosters_config.h"
+#include "game/framework/localization/localization.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ std::string Demangled(const std::type_info& type) {
     return name ? name.get() : type.name();
 }
 
-// The game's own reader must name every kind of type it is asked about as the ABI's full demangler does, since
-// configurations are looked up by these names.
+// The game's own reader must name every kind of type it is asked about as the ABI's full demangler does,
+// since configurations are looked up by these names.
 TEST(TypeName, ClassesAreNamedAsTheFullDemanglerNamesThem) {
     const std::type_info* types[] = {&typeid(Quendal::GameFramework::Localization),
                                      &typeid(BoosterConfig),
@@ -42,7 +42,8 @@ TEST(TypeName, ClassesAreNamedAsTheFullDemanglerNamesThem) {
                                      &typeid(unsigned long long)};
     for (const std::type_info* type : types) EXPECT_EQ(FullTypeName(*type), Demangled(*type));
 
-    EXPECT_EQ(FullTypeName(typeid(Quendal::GameFramework::Localization)), "Quendal::GameFramework::Localization");
+    EXPECT_EQ(FullTypeName(typeid(Quendal::GameFramework::Localization)),
+              "Quendal::GameFramework::Localization");
     EXPECT_EQ(ShortTypeName(typeid(Quendal::GameFramework::Localization)), "Localization");
     EXPECT_EQ(ShortTypeName(typeid(Holder<Local>)), "Holder<(anonymous namespace)::Local>");
 }

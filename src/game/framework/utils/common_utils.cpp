@@ -39,8 +39,9 @@ double CommonUtils::TryGetDouble(std::string_view strValue, double defaultValue)
     errno = 0;
     const double value = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || errno == ERANGE || !std::isfinite(value)) return defaultValue;
-    const bool onlySpaceAfter = std::all_of(static_cast<const char*>(end), text.c_str() + text.size(),
-                                            [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    const bool onlySpaceAfter =
+        std::all_of(static_cast<const char*>(end), text.c_str() + text.size(),
+                    [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
     return onlySpaceAfter ? value : defaultValue;
 }
 
