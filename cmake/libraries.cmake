@@ -10,7 +10,10 @@ if(EMSCRIPTEN)
         file(CREATE_LINK /usr/include/${library} ${links}/${library} SYMBOLIC)
     endforeach()
     target_include_directories(portable_libraries SYSTEM INTERFACE ${links})
-    target_compile_definitions(portable_libraries INTERFACE FMT_HEADER_ONLY)
+    # Without a locale to read the thousands' separator from, nothing pulls in the standard library's locales,
+    # which the browser's program would pay for; no text the game formats asks for a locale's separator.
+    target_compile_definitions(portable_libraries INTERFACE FMT_HEADER_ONLY "FMT_STATIC_THOUSANDS_SEPARATOR=','"
+        FMT_USE_INT128=0)
 else()
     find_package(fmt REQUIRED)
     find_package(glm REQUIRED)

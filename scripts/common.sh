@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
     clang lld cmake ninja-build
     libfmt-dev libglm-dev nlohmann-json3-dev libstb-dev zlib1g-dev
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev libsqlite3-dev libcurl4-openssl-dev
-    ca-certificates librsvg2-bin fonts-league-spartan libimagequant-dev
+    ca-certificates librsvg2-bin fonts-league-spartan libimagequant-dev libzopfli-dev
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
 BENCH_PACKAGES=(libbenchmark-dev)

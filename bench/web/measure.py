@@ -44,6 +44,9 @@ class GzipHandler(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = Path(self.translate_path(self.path))
+        # A host compresses the page it serves for a folder's address too.
+        if path.is_dir() and self.path.split("?")[0].endswith("/"):
+            path /= "index.html"
         if not path.is_file() or "gzip" not in self.headers.get("Accept-Encoding", ""):
             return super().send_head()
         body = gzip.compress(path.read_bytes(), 6)

@@ -1,6 +1,7 @@
 #include "pack/atlas.h"
 
 #include <array>
+#include <future>
 #include <stdexcept>
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -158,5 +159,8 @@ Atlas::Parts Atlas::Build(nlohmann::json& index) const {
         return rows ? EncodePalettedPng(pixels.data() + ptrdiff_t{tops.at(part)} * WIDTH * 4, WIDTH, rows)
                     : "";
     };
-    return {encode(0), encode(1)};
+    // Compressing takes seconds: the two parts are compressed side by side.
+    std::future<std::string> later = std::async(std::launch::async, encode, 1);
+    std::string first = encode(0);
+    return {std::move(first), later.get()};
 }

@@ -39,13 +39,25 @@ std::set<fs::path> FilesUnder(const fs::path& folder) {
     return files;
 }
 
-/// Whether no first screen, home or a level, shows the picture: those of the shop, the players, the
-/// leaderboard, the colours' symbols and a win.
+/// Whether no first screen, home or a level, shows the picture: those of what the player opens (the shop, the
+/// leaderboard, the settings, signing in), of a win and of the developer's console. The colours' symbols
+/// stay, which a level shows at once to a player who turned them on, and so do the coins of the offer that
+/// home may open as it starts.
 bool ComesLater(const fs::path& art) {
-    static const std::set<fs::path> folders = {"art/shop", "art/avatars", "art/symbols"};
-    static const std::set<std::string> names = {"medal_gold", "medal_silver", "medal_bronze", "trophy",
-                                                "fx_confetti"};
-    return folders.contains(art.parent_path()) || names.contains(art.stem().string());
+    static const std::set<fs::path> folders = {"art/shop", "art/avatars"};
+    static const std::set<std::string> first = {"coins_3"};
+    static const std::set<std::string> names = {
+        // The leaderboard.
+        "medal_gold", "medal_silver", "medal_bronze", "trophy", "icon_flag", "icon_globe", "icon_offline",
+        // The settings, and signing in to keep one's progress.
+        "icon_music", "icon_sound", "icon_vibrate", "icon_slash", "icon_symbols", "icon_numbers", "icon_star",
+        "icon_cloud", "icon_user",
+        // A win, and the review's sheet.
+        "star", "fx_confetti",
+        // The developer's console, and the languages' badges, which no screen shows yet.
+        "icon_console", "language_en_on", "language_en_off"};
+    const std::string name = art.stem().string();
+    return (folders.contains(art.parent_path()) && !first.contains(name)) || names.contains(name);
 }
 
 /// A line of JSON that lists the blobs, followed by their bytes.

@@ -1,12 +1,14 @@
 #include "pack/png.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include <libimagequant.h>
 #include <zlib.h>
+#include <zopfli/zopfli.h>
 
 namespace {
 
@@ -22,14 +24,19 @@ void AppendChunk(std::string& png, const char* type, std::string_view data) {
     AppendNumber(png, static_cast<uint32_t>(crc32(0, checked, static_cast<uInt>(png.size() - start))));
 }
 
+/// Zopfli spends seconds where zlib spends milliseconds looking for a shorter deflate stream, which any
+/// inflater reads as it would zlib's: the atlas comes out a tenth smaller, and looks the same.
 std::string Deflate(const std::vector<uint8_t>& bytes) {
-    uLongf room = compressBound(bytes.size());
-    std::string deflated(room, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &room, bytes.data(), bytes.size(),
-                  Z_BEST_COMPRESSION) != Z_OK)
-        throw std::runtime_error("the atlas cannot be compressed");
-    deflated.resize(room);
-    return deflated;
+    ZopfliOptions options;
+    ZopfliInitOptions(&options);
+    // Its default of 15 passes takes twice as long, to gain less than a hundred bytes.
+    options.numiterations = 5;
+    unsigned char* deflated = nullptr;
+    size_t size = 0;
+    ZopfliCompress(&options, ZOPFLI_FORMAT_ZLIB, bytes.data(), bytes.size(), &deflated, &size);
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(deflated, &std::free);
+    if (!deflated || !size) throw std::runtime_error("the atlas cannot be compressed");
+    return {reinterpret_cast<const char*>(deflated), size};
 }
 
 template <typename T, void (*Destroy)(T*)>

@@ -1,7 +1,7 @@
 #include "hosts/common/directory_data_folder.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -17,9 +17,12 @@ std::optional<std::string> DirectoryDataFolder::Read(std::string_view path) cons
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) return std::nullopt;
-    const std::ifstream stream(file, std::ios::binary);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"),
+                                                                    &std::fclose);
     if (!stream) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
+    std::string bytes;
+    char block[16384];
+    while (const size_t read = std::fread(block, 1, sizeof block, stream.get())) bytes.append(block, read);
+    if (std::ferror(stream.get())) return std::nullopt;
+    return bytes;
 }

@@ -90,11 +90,11 @@ TEST_F(LocalAppServicesTest, AnalyticsKeepTheOrderAndTypesOfParameters) {
 
     analytics.LogEvent({"too_early"});
     analytics.SetCollectionEnabled(true);
-    analytics.LogEvent({"win", {{"z", int64_t{3}}, {"m", 2.0}, {"a", "two\nlines"}}});
+    analytics.LogEvent({"win", {{"z", int64_t{3}}, {"m", 2.0}, {"a", "two\nlines"}, {"z", int64_t{4}}}});
     analytics.LogEvent({"bare"});
     analytics.SetUserProperty("id", "7");
     EXPECT_THAT(recorded.lines,
-                testing::ElementsAre(R"({"name":"win","params":{"z":3,"m":2.0,"a":"two\nlines"}})",
+                testing::ElementsAre(R"({"name":"win","params":{"z":4,"m":2.0,"a":"two\nlines"}})",
                                      R"({"name":"bare","params":{}})", R"({"property":"id","value":"7"})"));
 }
 

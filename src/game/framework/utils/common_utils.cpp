@@ -1,10 +1,11 @@
 #include "game/framework/utils/common_utils.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <locale>
-#include <sstream>
+#include <cstdlib>
 #include <utility>
 
 #include <fmt/core.h>
@@ -32,11 +33,16 @@ std::string CommonUtils::ConverDoubleToString(double value) {
 }
 
 double CommonUtils::TryGetDouble(std::string_view strValue, double defaultValue) {
-    std::istringstream text{std::string(strValue)};
-    text.imbue(std::locale::classic());
-    double value = 0;
-    char rest = 0;
-    return text >> value && !(text >> rest) && std::isfinite(value) ? value : defaultValue;
+    // The game never changes the C locale, so the decimal point is always '.'.
+    const std::string text(strValue);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || errno == ERANGE || !std::isfinite(value)) return defaultValue;
+    const bool onlySpaceAfter =
+        std::all_of(static_cast<const char*>(end), text.c_str() + text.size(),
+                    [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return onlySpaceAfter ? value : defaultValue;
 }
 
 Vec3 CommonUtils::GetBezierPoints(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {

@@ -1,6 +1,6 @@
 #include "game/online/network/network_check.h"
 
-#include <sstream>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
@@ -73,8 +73,13 @@ void NetworkCheck::LogError(std::string_view line) const {
 }
 
 void NetworkCheck::Awake() {
-    std::istringstream addresses(InstallSettings::Text("pingAddresses"));
-    for (std::string address; addresses >> address;) _ips.push_back(address);
+    const std::string addresses = InstallSettings::Text("pingAddresses");
+    constexpr std::string_view SPACE = " \t\n\r\f\v";
+    for (size_t start = addresses.find_first_not_of(SPACE); start != std::string::npos;) {
+        const size_t end = addresses.find_first_of(SPACE, start);
+        _ips.push_back(addresses.substr(start, end - start));
+        start = addresses.find_first_not_of(SPACE, end);
+    }
     if (_ips.empty()) _ips.emplace_back("127.0.0.1");
 }
 

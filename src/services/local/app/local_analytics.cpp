@@ -1,5 +1,12 @@
 #include "services/local/app/local_analytics.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "engine/core/json.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/runtime.h"
@@ -12,14 +19,21 @@ constexpr std::string_view LOG_NAME = "analytics";
 
 }  // namespace
 
+// The parameters keep the order they were given in; a name given twice keeps its first place and last value.
 std::string ToJsonLine(const AnalyticsEvent& event) {
-    using Json = nlohmann::ordered_json;
-    Json parameters = Json::object();
+    std::vector<std::pair<std::string_view, nlohmann::json>> parameters;
     for (const AnalyticsParameter& parameter : event.parameters) {
-        std::visit([&](const auto& value) { parameters[parameter.name] = value; }, parameter.value);
+        auto same = std::find_if(parameters.begin(), parameters.end(),
+                                 [&](const auto& given) { return given.first == parameter.name; });
+        if (same == parameters.end()) same = parameters.emplace(parameters.end(), parameter.name, nullptr);
+        std::visit([&](const auto& value) { same->second = value; }, parameter.value);
     }
-    const Json line{{"name", event.name}, {"params", std::move(parameters)}};
-    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string line = fmt::format(R"({{"name":{},"params":{{)", DumpJson(event.name));
+    for (const auto& [name, value] : parameters) {
+        if (line.back() != '{') line += ',';
+        line += DumpJson(std::string(name)) + ':' + DumpJson(value);
+    }
+    return line + "}}";
 }
 
 void LocalAnalytics::LogEvent(const AnalyticsEvent& event) {

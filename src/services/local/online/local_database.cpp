@@ -35,7 +35,7 @@ std::string KeepingHigher(const JsonTree& tree, const Database::Change& change) 
         if (!key.empty()) field = value.is_object() && value.contains(key) ? &value[key] : nullptr;
         if (!field || !field->is_number_integer()) continue;
         const std::string stored = tree.Get(key.empty() ? change.path : change.path.Child(key));
-        const nlohmann::json held = nlohmann::json::parse(stored, nullptr, false);
+        const nlohmann::json held = nlohmann::json::parse(std::string_view(stored), nullptr, false);
         if (held.is_number_integer() && held.get<int64_t>() > field->get<int64_t>()) *field = held;
     }
     return DumpJson(value);
