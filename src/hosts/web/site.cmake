@@ -1,7 +1,7 @@
 # Puts the page, the program, the asset packs and the icons together in SITE, with the service worker that
 # keeps them for a visit with no connection.
 set(page ${CMAKE_CURRENT_LIST_DIR}/page)
-file(COPY ${PROGRAM}/cellvane.js ${PROGRAM}/cellvane.wasm ${page}/page.js ${page}/page.css ${page}/manifest.json
+file(COPY ${PROGRAM}/cellvane.js ${PROGRAM}/cellvane.wasm ${PROGRAM}/page.js ${page}/page.css ${page}/manifest.json
     ${DATA}/assets.pack ${DATA}/later.pack ${ICON} DESTINATION ${SITE})
 foreach(size 192 512)
     execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -o ${SITE}/icon-${size}.png ${ICON}
