@@ -16,6 +16,8 @@ void PageReady();
 void PageListen();
 /// The canvas's width and height, and the insets of its safe area at the left, bottom, right and top.
 void PageMeasure(float* cssPixels);
+/// Writes a line of that length to the browser's console, as a warning or as a debugging message.
+void PageLog(bool warning, const char* line, size_t length);
 
 /// Null when there is no such item, or storage is blocked.
 char* StorageRead(const char* key);

@@ -36,6 +36,10 @@ mergeInto(LibraryManager.library, {
         HEAPF32.set(Module.page.measure(), out / 4);
     },
 
+    PageLog: function (warning, line, length) {
+        (warning ? console.warn : console.debug)(UTF8ToString(line, length));
+    },
+
     StorageRead: function (key) {
         var text = Module.page.storage.read(UTF8ToString(key));
         return text === null ? 0 : allocateUTF8(text);
