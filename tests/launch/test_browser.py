@@ -157,8 +157,8 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(sorted(set(first)), ["assets.pack", "cellvane.js", "cellvane.wasm", "icon.svg", "index.html", "page.css", "page.js"])
         size = sum(len(gzip.compress((SITE / name).read_bytes(), 6)) for name in set(first))
         print(f"{size} bytes gzipped ... ", end="", flush=True)
-        # The aim is 600 kB, which the program alone nearly fills.
-        self.assertLessEqual(size, 680_000)
+        # At most 600 kB may come over the wire before the first frame: this leaves room for the headers.
+        self.assertLessEqual(size, 590_000)
 
     def test_a_second_visit_with_no_connection_plays_the_kept_build_and_comes_back_online(self):
         tab = self.open(IN_A_LEVEL).wait_until_started()
