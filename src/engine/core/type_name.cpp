@@ -52,7 +52,9 @@ private:
         while (!Take('E')) {
             std::optional<std::string> part = SourceName();
             if (!part) return std::nullopt;
-            name = Remember(name.empty() ? *part : name + "::" + *part);
+            if (!name.empty()) name += "::";
+            name += *part;
+            Remember(name);
             if (!WithArguments(name)) return std::nullopt;
         }
         return name.empty() ? std::nullopt : std::optional(name);
@@ -112,29 +114,26 @@ private:
     }
 
     std::optional<std::string> Builtin() {
-        static constexpr std::pair<char, std::string_view> BUILTINS[] = {{'v', "void"},
-                                                                         {'b', "bool"},
-                                                                         {'c', "char"},
-                                                                         {'a', "signed char"},
-                                                                         {'h', "unsigned char"},
-                                                                         {'s', "short"},
-                                                                         {'t', "unsigned short"},
-                                                                         {'i', "int"},
-                                                                         {'j', "unsigned int"},
-                                                                         {'l', "long"},
-                                                                         {'m', "unsigned long"},
-                                                                         {'x', "long long"},
-                                                                         {'y', "unsigned long long"},
-                                                                         {'f', "float"},
-                                                                         {'d', "double"}};
-        for (const auto& [code, name] : BUILTINS) {
-            if (Take(code)) return std::string(name);
-        }
-        return std::nullopt;
-    }
-
-    static std::optional<std::string> Prefixed(std::string_view prefix, std::optional<std::string> name) {
-        return name ? std::optional(std::string(prefix) + *name) : std::nullopt;
+        static constexpr std::string_view CODES = "vbcahstijlmxyfd";
+        static constexpr std::string_view NAMES[] = {"void",
+                                                     "bool",
+                                                     "char",
+                                                     "signed char",
+                                                     "unsigned char",
+                                                     "short",
+                                                     "unsigned short",
+                                                     "int",
+                                                     "unsigned int",
+                                                     "long",
+                                                     "unsigned long",
+                                                     "long long",
+                                                     "unsigned long long",
+                                                     "float",
+                                                     "double"};
+        const size_t at = _rest.empty() ? std::string_view::npos : CODES.find(_rest.front());
+        if (at == std::string_view::npos) return std::nullopt;
+        _rest.remove_prefix(1);
+        return std::string(NAMES[at]);
     }
 
     bool Take(char code) {
