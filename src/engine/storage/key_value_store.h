@@ -25,4 +25,7 @@ public:
     virtual Entries ReadRange(std::string_view prefix, size_t limit = SIZE_MAX) const = 0;
     /// Writes all of the batch or, answering false, none of it, whenever the process dies.
     [[nodiscard]] virtual bool Write(const Batch& batch) = 0;
+    /// A quiet moment, such as a won level or a pause, when the store may tidy what it has written, at a
+    /// cost that a frame in play should not bear.
+    virtual void Settle() {}
 };

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/pending_writes.h"
+#include "engine/storage/set_aside.h"
 
 namespace {
 
@@ -14,11 +15,10 @@ std::optional<std::string> ReadLatest(std::string_view key) {
 }
 
 /// The move is part of the next batch, so no write can replace the record without keeping its copy.
-std::string SetAside(std::string_view key, std::string text) {
-    std::string aside;
-    for (int number = 1; aside.empty() || ReadLatest(aside); ++number) {
-        aside = fmt::format("{}.unreadable.{}", key, number);
-    }
+std::string KeepAside(std::string_view key, std::string text) {
+    std::string aside =
+        SetAside::NameFor(key, [](const std::string& name) { return ReadLatest(name).has_value(); });
+    SetAside::Tell("");
     KeyValueStore::Batch& due = PerRun<PendingWrites>().batch;
     due[aside] = std::move(text);
     due[std::string(key)] = std::nullopt;
@@ -34,7 +34,7 @@ bool SaveStore::Load(std::string_view key, const std::function<void(const nlohma
         read(ParseJson(*text));
         return true;
     } catch (const std::exception& error) {
-        Log::Error("[Storage] The record {} cannot be read and is kept as {}: {}", key, SetAside(key, *text),
+        Log::Error("[Storage] The record {} cannot be read and is kept as {}: {}", key, KeepAside(key, *text),
                    error.what());
         return false;
     }
@@ -58,5 +58,7 @@ void SaveStore::Stage(std::string_view key, const nlohmann::json& record) {
 }
 
 bool SaveStore::Commit() {
-    return PerRun<PendingWrites>().Commit();
+    const bool written = PerRun<PendingWrites>().Commit();
+    if (written) Use<KeyValueStore>().Settle();
+    return written;
 }

@@ -30,7 +30,8 @@ bool Save(std::string_view key, const nlohmann::json& record);
 void Stage(std::string_view key, const nlohmann::json& record);
 
 /// Writes all that is due now, and answers whether nothing is due any more. It also runs by itself at the
-/// end of each frame in which something changed, and when the application is paused or quits.
+/// end of each frame in which something changed, and when the application is paused or quits. A commit that
+/// is asked for is a quiet moment (a won level, a pause, a quit), at which the storage settles.
 bool Commit();
 
 }  // namespace SaveStore

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/set_aside.h"
+#include "hosts/native/sqlite_log.h"
 
 namespace fs = std::filesystem;
 
@@ -38,25 +40,29 @@ private:
     int _prepared;
 };
 
-/// Only damaged contents put a file out of the way. One that cannot be opened, for its permissions or a
-/// read-only disk, holds a save that may be good, and so do a full disk and a busy file, which may pass.
+/// Only damaged contents put a file out of the way. One that cannot be read, for its permissions, holds a
+/// save that may be good, and so does a busy file.
 bool IsDamaged(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
-/// The system's reason, where it has one: SQLite's own may be about a file beside it.
-std::string WhyNotOpened(const fs::path& file, int result) {
-    if (access(file.c_str(), R_OK) != 0 || access(fs::absolute(file).parent_path().c_str(), W_OK) != 0)
-        return std::strerror(errno);
-    return sqlite3_errstr(result);
+/// The system's reason, in the player's terms where the disk is to blame.
+std::string Reason(int error) {
+    if (error == ENOSPC || error == EDQUOT) return "the disk is full";
+    if (error == EROFS) return "the disk is read-only";
+    return std::strerror(error);
 }
 
-std::string SetAside(const std::string& file) {
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-        aside = fmt::format("{}.unreadable.{}", file, number);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (fs::exists(file + suffix)) fs::rename(file + suffix, aside + suffix);
+fs::path KeepAside(const fs::path& file) {
+    const std::string aside = SetAside::NameFor(
+        file.string(), [](const std::string& name) { return fs::exists(name) || fs::exists(name + "-wal"); });
+    try {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+        }
+    } catch (const fs::filesystem_error& error) {
+        throw std::runtime_error(fmt::format("{} cannot be read, nor kept aside: {}", file.string(),
+                                             Reason(error.code().value())));
     }
     return aside;
 }
@@ -67,10 +73,13 @@ std::string SetAside(const std::string& file) {
 class SqliteStore::FileLock {
 public:
     FileLock(const fs::path& file, bool wait) {
-        fs::create_directories(fs::absolute(file).parent_path());
+        std::error_code error;
+        fs::create_directories(fs::absolute(file).parent_path(), error);
         _descriptor = open((file.string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (_descriptor < 0)
-            throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
+        if (_descriptor < 0) {
+            throw std::runtime_error(
+                fmt::format("cannot write {}: {}", file.string(), Reason(error ? error.value() : errno)));
+        }
         if (flock(_descriptor, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0 && errno == EWOULDBLOCK) {
             close(_descriptor);
             throw std::runtime_error(fmt::format("another copy is already running on {}", file.string()));
@@ -88,44 +97,106 @@ void SqliteStore::Close::operator()(sqlite3* database) const {
 }
 
 SqliteStore::SqliteStore(const fs::path& file, Access access, Outlasts outlasts)
-    : _lock(std::make_unique<FileLock>(file, access == Access::Shared)) {
-    int result = Open(file, outlasts);
-    if (IsDamaged(result) && fs::exists(file)) {
-        sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    : _file(file), _outlasts(outlasts), _lock(std::make_unique<FileLock>(file, access == Access::Shared)) {
+    // Others may be writing a shared log as it is looked at.
+    if (access == Access::Exclusive) _damage = SqliteLog::Fault(file);
+    std::error_code error;
+    _wasSaved = fs::file_size(file, error) > 0 && !error;
+    _logWasWritten =
+        _wasSaved && fs::file_size(file.string() + "-wal", error) > SqliteLog::HEADER_BYTES && !error;
+    int result = _damage ? SQLITE_CORRUPT : Open(Mode::Writable);
+    if (IsDamaged(result) && (_damage || fs::exists(file))) {
+        const std::string why = _damage.value_or(sqlite3_errstr(result));
+        if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         _database.reset();
-        Log::Error("[Storage] {} cannot be read and is kept as {}: {}", file.string(), SetAside(file),
-                   sqlite3_errstr(result));
-        result = Open(file, outlasts);
+        _keptAside = KeepAside(file);
+        _wasSaved = _logWasWritten = false;
+        Log::Error("[Storage] {} cannot be read and is kept as {}: {}", file.string(), _keptAside->string(),
+                   why);
+        result = Open(Mode::Writable);
     }
     if (result != SQLITE_OK) {
-        throw std::runtime_error(fmt::format("{} cannot be opened, and is left as it is: {}", file.string(),
-                                             WhyNotOpened(file, result)));
+        const std::string why = WhyNotOpened(result);
+        if (OpenToRead() != SQLITE_OK)
+            throw std::runtime_error(
+                fmt::format("{} cannot be opened, and is left as it is: {}", file.string(), why));
+        Log::Error("[Storage] {} is read, but cannot be written for now: {}", file.string(), why);
     }
+    _wasSaved = _logWasWritten = false;
     // A shared store is locked only so that two processes do not both create it or set it aside.
     if (access == Access::Shared) _lock.reset();
 }
 
 SqliteStore::~SqliteStore() = default;
 
-int SqliteStore::Open(const fs::path& file, Outlasts outlasts) {
+int SqliteStore::Open(Mode mode) {
     constexpr int BUSY_MILLISECONDS = 5000;
+    _refused = mode != Mode::Writable;
+    _database.reset();
     sqlite3* database = nullptr;
-    int result = sqlite3_open(fs::absolute(file).c_str(), &database);
+    int result = sqlite3_open(fs::absolute(_file).c_str(), &database);
     _database.reset(database);
     if (result != SQLITE_OK) return result;
     sqlite3_busy_timeout(database, BUSY_MILLISECONDS);
+    if (mode == Mode::ReadableInMemory && (result = Execute("PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK)
+        return result;
     {
         Statement check(database, "PRAGMA quick_check");
         if (result = check.Step(); result != SQLITE_ROW) return result;
         if (check.Bytes(0) != "ok") return SQLITE_CORRUPT;
     }
-    for (const char* sql :
-         {outlasts == Outlasts::PowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF",
-          "PRAGMA journal_mode = WAL",
-          "CREATE TABLE IF NOT EXISTS records (key BLOB PRIMARY KEY, value BLOB NOT NULL)"}) {
-        if (result = Execute(sql); result != SQLITE_OK) return result;
+    {
+        Statement table(database,
+                        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'records'");
+        if (result = table.Step(); result != SQLITE_ROW) return result;
+        _hasTable = table.Integer() > 0;
     }
-    return LoadIfChanged();
+    // The table is made before anything else is written, so a file without it has lost what it held.
+    if (_wasSaved && !_hasTable) {
+        _damage = "the file holds no table";
+        return SQLITE_CORRUPT;
+    }
+    if (mode == Mode::Writable) {
+        if (result = Prepare(); result != SQLITE_OK) return result;
+        if (sqlite3_db_readonly(database, "main") == 1) return SQLITE_READONLY;
+    }
+    if (result = _hasTable ? LoadIfChanged() : SQLITE_OK; result != SQLITE_OK) return result;
+    // The game writes records from its first start on, and never removes them all.
+    if (_logWasWritten && _records.empty()) {
+        _damage = "the file opens empty beside its log";
+        return SQLITE_CORRUPT;
+    }
+    return SQLITE_OK;
+}
+
+int SqliteStore::Prepare() {
+    for (const char* sql :
+         {_outlasts == Outlasts::PowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF",
+          "CREATE TABLE IF NOT EXISTS records (key BLOB PRIMARY KEY, value BLOB NOT NULL)",
+          "PRAGMA journal_mode = WAL"}) {
+        if (const int result = Execute(sql); result != SQLITE_OK) return result;
+    }
+    _hasTable = true;
+    return SQLITE_OK;
+}
+
+int SqliteStore::OpenToRead() {
+    const int result = Open(Mode::Readable);
+    return result == SQLITE_OK ? result : Open(Mode::ReadableInMemory);
+}
+
+bool SqliteStore::Reopen() {
+    if (Open(Mode::Writable) == SQLITE_OK) return true;
+    OpenToRead();
+    return false;
+}
+
+std::string SqliteStore::WhyNotOpened(int result) const {
+    // The system's reason, where it has one: SQLite's own may be about a file beside it.
+    if (access(_file.c_str(), R_OK) != 0 || access(fs::absolute(_file).parent_path().c_str(), W_OK) != 0)
+        return Reason(errno);
+    if (const int error = sqlite3_system_errno(_database.get()); error != 0) return Reason(error);
+    return sqlite3_errstr(result);
 }
 
 int SqliteStore::LoadIfChanged() const {
@@ -155,6 +226,8 @@ const MapStore::Map& SqliteStore::Contents() const {
 }
 
 bool SqliteStore::Write(const Batch& batch) {
+    // A disk that refused may take writes again: as it fills and empties, or once it is mounted for writing.
+    if (_refused && !Reopen()) return false;
     const auto apply = [this](const Batch::value_type& change) {
         Statement statement(_database.get(), change.second ? "REPLACE INTO records VALUES (?, ?)"
                                                            : "DELETE FROM records WHERE key = ?");
@@ -169,5 +242,17 @@ bool SqliteStore::Write(const Batch& batch) {
         return false;
     }
     Apply(batch, _records);
+    if (++_writesSinceSettled >= SETTLE_AFTER_WRITES) Settle();
     return true;
+}
+
+void SqliteStore::Settle() {
+    _writesSinceSettled = 0;
+    if (_refused) return;
+    // Where others may be reading, it folds what they no longer need, and leaves the log as long as it is.
+    const int result = sqlite3_wal_checkpoint_v2(
+        _database.get(), nullptr, _lock ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE, nullptr,
+        nullptr);
+    if (result != SQLITE_OK)
+        Log::Warning("[Storage] The log of {} stays beside it: {}", _file.string(), sqlite3_errstr(result));
 }

@@ -2,13 +2,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "hosts/common/map_store.h"
 
 struct sqlite3;
 
 /// A store in an SQLite file. All of it is read when it is opened, and a file that cannot be read is then set
-/// aside under another name.
+/// aside under another name. One that reads, but that a full or read-only disk keeps from being written,
+/// opens for reading, and each write tries it again.
 class SqliteStore : public MapStore {
 public:
     enum class Access {
@@ -18,27 +20,55 @@ public:
     /// What a write outlasts once it has been answered.
     enum class Outlasts { PowerCut, Process };
 
-    /// Throws when another process holds an exclusive store, or no file can be made.
+    /// Throws when another process holds an exclusive store, or it cannot be read.
     SqliteStore(const std::filesystem::path& file, Access access, Outlasts outlasts);
     ~SqliteStore() override;
 
     bool Write(const Batch& batch) override;
+    /// Folds the log into the file, so that the file alone holds all that was written.
+    void Settle() override;
+
+    /// Where the file was set aside as it was opened, since it could not be read.
+    const std::optional<std::filesystem::path>& KeptAside() const { return _keptAside; }
+
+    /// How many writes may pass between two settlings.
+    static constexpr int SETTLE_AFTER_WRITES = 200;
 
 private:
     class FileLock;
     struct Close {
         void operator()(sqlite3* database) const;
     };
+    /// How the file is opened: as any other, or, when the disk refuses, so that it can still be read, if need
+    /// be with the log's index in memory rather than in a file beside it that the disk may not let be made.
+    enum class Mode { Writable, Readable, ReadableInMemory };
 
     const Map& Contents() const override;
 
     /// These answer with SQLite's result code.
-    int Open(const std::filesystem::path& file, Outlasts outlasts);
+    int Open(Mode mode);
+    int OpenToRead();
+    int Prepare();
     int LoadIfChanged() const;
     int Execute(const char* sql) const;
+    /// Answers whether the store can now be written.
+    bool Reopen();
+    std::string WhyNotOpened(int result) const;
 
+    std::filesystem::path _file;
+    Outlasts _outlasts;
     std::unique_ptr<FileLock> _lock;
     std::unique_ptr<sqlite3, Close> _database;
     mutable Map _records;
     mutable int _loadedVersion = -1;
+    /// Opened for reading only, or without all that a write needs.
+    bool _refused = false;
+    bool _hasTable = false;
+    /// As the file was found when the store was made, before SQLite read it.
+    bool _wasSaved = false;
+    bool _logWasWritten = false;
+    int _writesSinceSettled = 0;
+    /// Why the file cannot be trusted, where SQLite would read it without a word.
+    std::optional<std::string> _damage;
+    std::optional<std::filesystem::path> _keptAside;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/storage/set_aside.h"
 #include "hosts/web/browser.h"
 
 BrowserStore::BrowserStore(std::string item)
@@ -27,10 +28,11 @@ bool BrowserStore::Write(const Batch& batch) {
 }
 
 bool BrowserStore::SetAside() {
-    std::string aside;
-    for (int number = 1; aside.empty() || TakeText(StorageRead(aside.c_str())); ++number)
-        aside = fmt::format("{}.unreadable.{}", _item, number);
+    const std::string aside = SetAside::NameFor(
+        _item, [](const std::string& name) { return TakeText(StorageRead(name.c_str())).has_value(); });
     _unreadable = !StorageReplace(aside.c_str(), nullptr, _text->c_str());
-    if (!_unreadable) Log::Warning("[Storage] {} cannot be read and is kept as {}", _item, aside);
-    return !_unreadable;
+    if (_unreadable) return false;
+    Log::Warning("[Storage] {} cannot be read and is kept as {}", _item, aside);
+    SetAside::Tell("");
+    return true;
 }

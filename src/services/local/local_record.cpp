@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/storage/set_aside.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ std::string KeyOf(std::string_view name) {
     return fmt::format("service/{}", name);
 }
 
-void SetAside(const std::string& key, const std::string& text) {
+void KeepAside(const std::string& key, const std::string& text) {
     KeyValueStore& store = Use<KeyValueStore>();
-    std::string aside = key + ".unreadable";
-    while (store.Read(aside)) aside += '+';
+    const std::string aside =
+        SetAside::NameFor(key, [&](const std::string& name) { return store.Read(name).has_value(); });
     const bool moved = store.Write({{aside, text}, {key, std::nullopt}});
     Log::Error("{} cannot be read, and {} set aside", key, moved ? "has been" : "could not be");
 }
@@ -34,7 +35,7 @@ void LocalRecord::Load(std::string_view name, const std::function<void(const nlo
     try {
         read(ParseJson(*text));
     } catch (const std::exception&) {
-        SetAside(key, *text);
+        KeepAside(key, *text);
     }
 }
 

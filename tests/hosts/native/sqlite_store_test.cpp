@@ -22,9 +22,39 @@ protected:
         return {file, access, SqliteStore::Outlasts::Process};
     }
 
+    /// Leaves the files as a process that is killed after a few writes leaves them.
+    void WriteAndDie() {
+        std::filesystem::remove(file);
+        std::filesystem::remove(Log());
+        const pid_t child = fork();
+        if (child == 0) {
+            SqliteStore store = Open();
+            bool written = true;
+            for (int number = 0; number < 5; ++number)
+                written &= store.Write({{"key", "value"}, {std::to_string(number), std::string(3000, 'x')}});
+            _exit(written ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(status, 0);
+    }
+
+    std::string Log() const { return file.string() + "-wal"; }
+
     TemporaryFolder folder;
     std::filesystem::path file = folder.path / "new folder" / "save.db";
 };
+
+/// Puts `bytes` over the file from `at` on, and cuts it there if they are empty.
+void Overwrite(const std::string& file, std::streamoff at, const std::string& bytes) {
+    if (bytes.empty()) {
+        std::filesystem::resize_file(file, at);
+        return;
+    }
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    stream.seekp(at);
+    stream << bytes;
+}
 
 TEST_F(SqliteStoreTest, KeepsAnyBytesFromOneOpeningToTheNext) {
     const std::string bytes("a\0'\xff", 4);
@@ -59,6 +89,75 @@ TEST_F(SqliteStoreTest, EveryUnreadableFileIsKeptAside) {
     }
     EXPECT_EQ(ReadFile(file.string() + ".unreadable.1"), damaged[0]);
     EXPECT_EQ(ReadFile(file.string() + ".unreadable.2"), damaged[1]);
+}
+
+TEST_F(SqliteStoreTest, ASaveWhoseLogCannotBeUsedIsKeptAsideWholeAndTold) {
+    constexpr std::streamoff FRAME = 24 + 4096;
+    const struct {
+        const char* fault;
+        bool ofLog;
+        std::streamoff at;
+        std::string bytes;
+    } cases[] = {
+        {"the file emptied beside its log", false, 0, ""},
+        {"the log's header damaged", true, 12, "\x7f"},
+        {"a frame of the log damaged", true, 32 + 100, "damage"},
+        {"the log cut in its first frame", true, 32 + 100, ""},
+        {"the log cut in its header", true, 20, ""},
+    };
+    int number = 0;
+    for (const auto& [fault, ofLog, at, bytes] : cases) {
+        SCOPED_TRACE(fault);
+        WriteAndDie();
+        ASSERT_GT(std::filesystem::file_size(Log()), 2 * FRAME);
+        Overwrite(ofLog ? Log() : file.string(), at, bytes);
+        const std::optional<std::string> damaged[] = {ReadFile(file), ReadFile(Log())};
+
+        SqliteStore store = Open();
+        const std::string aside = fmt::format("{}.unreadable.{}", file.string(), ++number);
+        EXPECT_EQ(store.KeptAside(), aside);
+        EXPECT_EQ(store.Read("key"), std::nullopt);
+        EXPECT_TRUE(ReadFile(aside) == damaged[0]);
+        EXPECT_TRUE(ReadFile(aside + "-wal") == damaged[1]);
+        EXPECT_TRUE(store.Write({{"key", "new"}}));
+    }
+}
+
+TEST_F(SqliteStoreTest, ALogLeftByAKillOrAFailedWriteIsTakenUp) {
+    // A write that the disk stops halfway leaves part of a frame behind the last whole one.
+    const std::streamoff cuts[] = {0, 1000};
+    for (const std::streamoff cut : cuts) {
+        WriteAndDie();
+        if (cut > 0)
+            Overwrite(Log(), static_cast<std::streamoff>(std::filesystem::file_size(Log())) + cut, "torn");
+        const SqliteStore store = Open();
+        EXPECT_EQ(store.KeptAside(), std::nullopt);
+        EXPECT_EQ(store.Read("key"), "value");
+        EXPECT_EQ(store.Read("4"), std::string(3000, 'x'));
+    }
+}
+
+TEST_F(SqliteStoreTest, TheLogIsFoldedIntoTheFileAtQuietMomentsAndEveryFewHundredWrites) {
+    const auto fileAloneHolds = [&](const std::string& value) {
+        TemporaryFolder copy;
+        std::filesystem::copy_file(file, copy.path / "save.db");
+        return SqliteStore(copy.path / "save.db", SqliteStore::Access::Exclusive,
+                           SqliteStore::Outlasts::Process)
+                   .Read("key") == value;
+    };
+    SqliteStore store = Open();
+    ASSERT_TRUE(store.Write({{"key", "first"}}));
+    EXPECT_FALSE(fileAloneHolds("first"));
+    store.Settle();
+    EXPECT_TRUE(fileAloneHolds("first"));
+    EXPECT_EQ(std::filesystem::file_size(Log()), 0U);
+
+    for (int write = 1; write <= SqliteStore::SETTLE_AFTER_WRITES; ++write) {
+        ASSERT_TRUE(store.Write({{"key", std::to_string(write)}}));
+        if (write + 1 == SqliteStore::SETTLE_AFTER_WRITES)
+            EXPECT_FALSE(fileAloneHolds(std::to_string(write)));
+    }
+    EXPECT_TRUE(fileAloneHolds(std::to_string(SqliteStore::SETTLE_AFTER_WRITES)));
 }
 
 TEST_F(SqliteStoreTest, ABatchIsWholeOrAbsentWhenTheDiskFillsOrTheProcessDies) {

@@ -53,11 +53,13 @@ TEST_F(LocalAppServicesTest, YoungValuesAreServedAgainUnlessTheClockWasSetBack) 
     EXPECT_EQ(Config().Active().at("a"), "3");
 }
 
-TEST_F(LocalAppServicesTest, AnUnreadableRecordIsSetAside) {
+TEST_F(LocalAppServicesTest, AnUnreadableRecordIsSetAsideBesideWhatOlderInstallsSetAside) {
     store.entries["service/remote_config"] = "{broken";
+    store.entries["service/remote_config.unreadable"] = "{kept by an older install";
     EXPECT_TRUE(Config().Active().empty());
     FetchAndActivate(R"({"a":"1"})");
-    EXPECT_EQ(store.entries["service/remote_config.unreadable"], "{broken");
+    EXPECT_EQ(store.entries["service/remote_config.unreadable.1"], "{broken");
+    EXPECT_EQ(store.entries["service/remote_config.unreadable"], "{kept by an older install");
 }
 
 TEST_F(LocalAppServicesTest, TheAnonymousUserExistsOnlyOnceStoredAndThenForGood) {
