@@ -1,6 +1,7 @@
 #include "hosts/native/sqlite_store.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -51,6 +52,19 @@ std::string Reason(int error) {
     if (error == ENOSPC || error == EDQUOT) return "the disk is full";
     if (error == EROFS) return "the disk is read-only";
     return std::strerror(error);
+}
+
+/// The file's address for SQLite, read as a file that nothing changes.
+std::string UnchangingUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char letter : fs::absolute(file).string()) {
+        if (std::isalnum(static_cast<unsigned char>(letter)) || std::strchr("/._-~", letter)) {
+            uri += letter;
+        } else {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 fs::path KeepAside(const fs::path& file) {
@@ -134,7 +148,10 @@ int SqliteStore::Open(Mode mode) {
     _refused = mode != Mode::Writable;
     _database.reset();
     sqlite3* database = nullptr;
-    int result = sqlite3_open(fs::absolute(_file).c_str(), &database);
+    int result = mode == Mode::ReadableAsItStands
+                     ? sqlite3_open_v2(UnchangingUri(_file).c_str(), &database,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                     : sqlite3_open(fs::absolute(_file).c_str(), &database);
     _database.reset(database);
     if (result != SQLITE_OK) return result;
     sqlite3_busy_timeout(database, BUSY_MILLISECONDS);
@@ -181,8 +198,13 @@ int SqliteStore::Prepare() {
 }
 
 int SqliteStore::OpenToRead() {
-    const int result = Open(Mode::Readable);
-    return result == SQLITE_OK ? result : Open(Mode::ReadableInMemory);
+    int result = Open(Mode::Readable);
+    if (result != SQLITE_OK) result = Open(Mode::ReadableInMemory);
+    // Read as it stands, a file would leave its log out.
+    std::error_code error;
+    const uintmax_t logSize = fs::file_size(_file.string() + "-wal", error);
+    if (result != SQLITE_OK && (error || logSize == 0)) result = Open(Mode::ReadableAsItStands);
+    return result;
 }
 
 bool SqliteStore::Reopen() {

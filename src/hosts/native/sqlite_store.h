@@ -39,9 +39,10 @@ private:
     struct Close {
         void operator()(sqlite3* database) const;
     };
-    /// How the file is opened: as any other, or, when the disk refuses, so that it can still be read, if need
-    /// be with the log's index in memory rather than in a file beside it that the disk may not let be made.
-    enum class Mode { Writable, Readable, ReadableInMemory };
+    /// How the file is opened: as any other or, when the disk refuses, so that it can still be read. SQLite
+    /// keeps the log's index in a file beside it, which a full or read-only disk may not let be made: it can
+    /// be kept in memory instead, and a file with no log can be read as it stands.
+    enum class Mode { Writable, Readable, ReadableInMemory, ReadableAsItStands };
 
     const Map& Contents() const override;
 

@@ -3,7 +3,9 @@
 #include <csignal>
 #include <fstream>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -178,6 +180,71 @@ TEST_F(SqliteStoreTest, ABatchIsWholeOrAbsentWhenTheDiskFillsOrTheProcessDies) {
         EXPECT_EQ(status, onFullDisk == SIG_IGN ? 0 : SIGKILL);
         EXPECT_EQ(Open().Read("a"), "old");
         EXPECT_EQ(Open().Read("b"), "old");
+    }
+}
+
+/// A small file system of its own, which only root may mount, to be filled or made read-only.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::filesystem::path at) : _at(std::move(at)) {
+        std::filesystem::create_directories(_at);
+        isMounted = mount("tmpfs", _at.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk() {
+        if (isMounted) umount2(_at.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+
+    enum class Fault { Full, ReadOnly };
+    void Break(Fault fault) {
+        if (fault == Fault::ReadOnly) return Remount(MS_RDONLY);
+        const int filler = open((_at / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        for (size_t size = block.size(); size > 0; size /= 2) {
+            while (write(filler, block.data(), size) == static_cast<ssize_t>(size)) {
+            }
+        }
+        close(filler);
+    }
+    void Mend(Fault fault) {
+        if (fault == Fault::ReadOnly) return Remount(0);
+        std::filesystem::remove(_at / "filler");
+    }
+
+    bool isMounted = false;
+
+private:
+    void Remount(unsigned long flags) const {
+        ASSERT_EQ(mount(nullptr, _at.c_str(), nullptr, MS_REMOUNT | flags, "size=1m"), 0)
+            << std::strerror(errno);
+    }
+
+    std::filesystem::path _at;
+};
+
+TEST_F(SqliteStoreTest, AFullOrReadOnlyDiskAtStartReadsTheSaveAndWritesOnceItCan) {
+    SmallDisk disk(file.parent_path());
+    if (!disk.isMounted) GTEST_SKIP() << "mounting a small file system needs root";
+    for (const auto fault : {SmallDisk::Fault::Full, SmallDisk::Fault::ReadOnly}) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} after {}", fault == SmallDisk::Fault::Full ? "full" : "read-only",
+                                     killed ? "a kill" : "a quit"));
+            if (killed) {
+                WriteAndDie();
+            } else {
+                std::filesystem::remove(file);
+                ASSERT_TRUE(Open().Write({{"key", "value"}}));
+            }
+            disk.Break(fault);
+            {
+                SqliteStore store = Open();
+                EXPECT_EQ(store.Read("key"), "value");
+                EXPECT_FALSE(store.Write({{"key", "new"}}));
+                disk.Mend(fault);
+                EXPECT_TRUE(store.Write({{"key", "new"}}));
+            }
+            EXPECT_EQ(Open().Read("key"), "new");
+        }
     }
 }
 
