@@ -1,6 +1,7 @@
 #include "hosts/desktop/desktop_host.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -44,10 +45,7 @@ DesktopHost::DesktopHost(const std::filesystem::path& home)
 }
 
 std::filesystem::path DesktopHost::DefaultHome() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("Quendal", "Cellvane"),
-                                                            &SDL_free);
-    if (!folder) throw std::runtime_error(fmt::format("there is no folder to save in: {}", SDL_GetError()));
-    return folder.get();
+    return UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) / "Quendal" / "Cellvane";
 }
 
 void DesktopHost::Run() {

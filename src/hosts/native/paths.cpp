@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "engine/render/asset_pack.h"
 
 namespace fs = std::filesystem;
@@ -16,4 +19,15 @@ void RequireShippedData() {
         if (!fs::is_regular_file(file))
             throw std::runtime_error("the game's data is missing: " + file.string());
     }
+}
+
+fs::path UserDataFolder(const char* dataHome, const char* home) {
+    const auto absolute = [](const char* folder) { return folder && fs::path(folder).is_absolute(); };
+    if (absolute(dataHome)) return dataHome;
+    if (!absolute(home)) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (!absolute(home)) throw std::runtime_error("there is no folder to save in: the user has no home");
+    return fs::path(home) / ".local/share";
 }
