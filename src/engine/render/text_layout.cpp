@@ -101,9 +101,18 @@ std::vector<Line> BreakLines(const Line& items, const TextOptions& options, floa
         if (!options.wrap || Width(line) <= width) continue;
         const auto space =
             std::find_if(line.rbegin(), line.rend(), [](const Item& i) { return i.character == ' '; });
-        if (space == line.rend()) continue;
-        Line rest(space.base(), line.end());
-        line.erase(space.base() - 1, line.end());
+        if (space != line.rend()) {
+            Line rest(space.base(), line.end());
+            line.erase(space.base() - 1, line.end());
+            lines.push_back(std::move(rest));
+            continue;
+        }
+        // A word too long for a line, such as a file's path, breaks after a slash.
+        const auto slash =
+            std::find_if(line.rbegin() + 1, line.rend(), [](const Item& i) { return i.character == '/'; });
+        if (slash == line.rend()) continue;
+        Line rest(slash.base(), line.end());
+        line.erase(slash.base(), line.end());
         lines.push_back(std::move(rest));
     }
     return lines;

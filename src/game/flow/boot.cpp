@@ -1,7 +1,10 @@
 #include "game/flow/boot.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/activity.h"
 #include "engine/core/log.h"
@@ -12,6 +15,7 @@
 #include "engine/core/waits.h"
 #include "engine/core/weak.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/set_aside.h"
 #include "engine/ui/ui_panel.h"
 #include "game/analytics/attribution/attribution_helper.h"
 #include "game/analytics/history/tracking_history_helper.h"
@@ -26,6 +30,7 @@
 #include "game/framework/localization/localization.h"
 #include "game/framework/remote/remote_services_manager.h"
 #include "game/framework/ui/gui_view_helper.h"
+#include "game/framework/ui/pop_up_manager.h"
 #include "game/framework/ui/ui_behavior_base.h"
 #include "game/framework/ui/ui_name_constants.h"
 #include "game/framework/utils/text.h"
@@ -50,7 +55,9 @@ using RozovezEver::TrackingHistoryHelper;
 namespace GuiViewHelper = Quendal::GameFramework::UI::GuiViewHelper;
 using Quendal::GameFramework::IAPHelper;
 using Quendal::GameFramework::Localization;
+using Quendal::GameFramework::Localized;
 using Quendal::GameFramework::NewVersionChecker;
+using Quendal::GameFramework::PopUpManager;
 using Quendal::GameFramework::RemoteServicesManager;
 using Quendal::GameFramework::Replace;
 using Quendal::GameFramework::Trim;
@@ -190,6 +197,19 @@ Task<> Boot::OnDoneLoadingDependencies() {
     // Home arrives a moment after its state, and the bar stays until it is there.
     co_await WaitUntil([this] { return !mainGame->IsChangingState() || mainGame->IsRunning(); }, 1);
     GuiViewHelper::HideGeneralGUI(UINameConstants::LoadingView, false, false);
+    TellOfProgressKeptAside();
+    Listen(SetAside::onTold(), &Boot::TellOfProgressKeptAside);
+}
+
+void Boot::TellOfProgressKeptAside() {
+    const std::vector<std::string> places = SetAside::TakeUntold();
+    if (places.empty()) return;
+    const auto place =
+        std::find_if(places.begin(), places.end(), [](const std::string& p) { return !p.empty(); });
+    PopUpManager::Instance().ShowPopup(
+        Localized("UI_KEPT_ASIDE_TITLE"),
+        place == places.end() ? Localized("UI_KEPT_ASIDE") : Localized("UI_KEPT_ASIDE_AT", *place), nullptr,
+        "");
 }
 
 void Boot::InitRemoteConfig() {

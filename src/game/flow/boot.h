@@ -38,6 +38,8 @@ private:
 
     Task<> OnDoneLoadingDependencies();
     void OnAttributionIDReturn(std::string id);
+    /// Shows a notice of the saved progress that could not be read and has been kept aside, if there is any.
+    void TellOfProgressKeptAside();
     void InitRemoteConfig();
     void InitLocalization();
     void InitPackageHandlerConfig();

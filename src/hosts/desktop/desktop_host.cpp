@@ -11,6 +11,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
+#include "engine/storage/set_aside.h"
 #include "hosts/native/paths.h"
 
 using Seconds = std::chrono::duration<double>;
@@ -41,6 +42,7 @@ DesktopHost::DesktopHost(const std::filesystem::path& home)
     _run.runtime.Provide<LineLog>(_lineLog);
     _window.SetIcon(_data.Read("icon.png").value_or(""));
     FitWindow();
+    if (_store.KeptAside()) SetAside::Tell(_store.KeptAside()->string());
     _run.Start();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/storage/set_aside.h"
 #include "hosts/native/sqlite_store.h"
 #include "services/local/local_services.h"
 
@@ -22,9 +23,11 @@ uint64_t CountRunIn(KeyValueStore& online) {
 }  // namespace
 
 void HeadlessHost::UseHomeFolder(const std::filesystem::path& folder, bool outlastsPowerCut) {
-    _homeFile = std::make_unique<SqliteStore>(
+    auto file = std::make_unique<SqliteStore>(
         folder / SAVE_FILE, SqliteStore::Access::Exclusive,
         outlastsPowerCut ? SqliteStore::Outlasts::PowerCut : SqliteStore::Outlasts::Process);
+    _keptAside = file->KeptAside();
+    _homeFile = std::move(file);
     _lineLog.emplace(folder);
 }
 
@@ -41,6 +44,7 @@ void HeadlessHost::BeginRun() {
     Random::SeedRun(seed);
     ConfigureScreen();
 
+    if (_keptAside) SetAside::Tell(std::exchange(_keptAside, std::nullopt)->string());
     runtime->Provide<Clock>(clock);
     runtime->Provide<KeyValueStore>(_homeFile ? *_homeFile : store);
     runtime->Provide<OnlineStore>(_online.emplace(OnlineStore{_onlineFile ? *_onlineFile : onlineRecords}));

@@ -73,6 +73,8 @@ private:
     void ConfigureScreen() const;
 
     std::unique_ptr<KeyValueStore> _homeFile;
+    /// Where the home folder's save was set aside as it was opened, until a run has been told.
+    std::optional<std::filesystem::path> _keptAside;
     std::unique_ptr<KeyValueStore> _onlineFile;
     std::optional<OnlineStore> _online;
     std::optional<FileLineLog> _lineLog;

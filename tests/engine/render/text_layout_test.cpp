@@ -55,6 +55,10 @@ TEST_F(TextLayoutTest, TextThatIsTooWideWrapsOrShrinksAndIsCutOnlyAtItsSmallest)
     const TextLayout wrapped = TextLayout::Shape("one two one", {.wrap = true}, {120, 400});
     EXPECT_EQ(Read(wrapped), "one/two/one");
     EXPECT_EQ(wrapped.size, 48);
+    // A path has no spaces, and breaks after its slashes.
+    const TextLayout path = TextLayout::Shape("/one/two/one", {.wrap = true}, {160, 400});
+    EXPECT_EQ(Read(path), "/one//two//one");
+    EXPECT_EQ(path.size, 48);
 
     const TextLayout shrunk = TextLayout::Shape("one two one", {}, {200, 400});
     EXPECT_EQ(Read(shrunk), "onetwoone");
