@@ -176,6 +176,10 @@ int SqliteStore::Open(Mode mode) {
     if (mode == Mode::Writable) {
         if (result = Prepare(); result != SQLITE_OK) return result;
         if (sqlite3_db_readonly(database, "main") == 1) return SQLITE_READONLY;
+        // The log's index may have been opened for reading only, by a connection of this process that is
+        // still open: only a write tells.
+        if (result = Execute("BEGIN IMMEDIATE"); result != SQLITE_OK) return result;
+        Execute("ROLLBACK");
     }
     if (result = _hasTable ? LoadIfChanged() : SQLITE_OK; result != SQLITE_OK) return result;
     // The game writes records from its first start on, and never removes them all.
@@ -260,6 +264,8 @@ bool SqliteStore::Write(const Batch& batch) {
     if (Execute("BEGIN IMMEDIATE") != SQLITE_OK || !std::all_of(batch.begin(), batch.end(), apply) ||
         Execute("COMMIT") != SQLITE_OK) {
         Log::Error("[Storage] {}", sqlite3_errmsg(_database.get()));
+        // A disk mounted read-only in the meantime is opened again at the next try.
+        _refused = (sqlite3_errcode(_database.get()) & 0xff) == SQLITE_READONLY;
         Execute("ROLLBACK");
         return false;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,10 @@ std::string DescribeEnd(int status) {
 }  // namespace
 
 Keeper::Keeper(uint64_t seed, fs::path folder, fs::path program)
-    : _dice(Random(seed).Next()), _folder(std::move(folder)), _program(std::move(program)) {
+    : _dice(Random(seed).Next()),
+      _folder(std::move(folder)),
+      _disk(_folder / "device"),
+      _program(std::move(program)) {
     if (geteuid() == 0) {
         constexpr uid_t NOBODY = 65534;
         const passwd* nobody = getpwnam("nobody");
@@ -67,7 +71,7 @@ void Keeper::Run(int64_t frames) {
 
 void Keeper::Reinstall() {
     // The store's records of payments are online, and outlast the install.
-    fs::remove_all(_folder / "device");
+    _disk.Clear();
     fs::remove(_folder / PurchaseAudit::LEAD_FILE);
     for (const fs::path& folder : {_folder, _folder / "device", _folder / "online"}) {
         fs::create_directories(folder);
@@ -102,8 +106,49 @@ Keeper::Plan Keeper::Mishap() {
         Note("folder read-only");
         fs::permissions(_folder / "device", fs::perms(0555));
         plan.mayFail = true;
+    } else if (permissions < 17 && _disk.IsMounted() && (permissions < 14 || _wasKilled)) {
+        const bool full = permissions < 14;
+        Note(full ? "disk full at the start" : "disk read-only after a kill");
+        _disk.Break(full ? SmallDisk::Fault::Full : SmallDisk::Fault::ReadOnly);
+        if (_dice.Percent(75)) plan.diskMendsAfter = _dice.Range(1, _dice.Pick(std::array{60, 600, 6000}));
+    } else if (permissions < 20 && _wasKilled) {
+        DamageLog(plan);
     }
     return plan;
+}
+
+void Keeper::DamageLog(Plan& plan) {
+    std::error_code error;
+    // SQLite writes the log's header with its first frame.
+    if (fs::file_size(LogFile(), error) <= 32 || error) return;
+    if (_dice.Percent(50)) {
+        Note("log damaged");
+        std::string log = FileBytes(LogFile()).value();
+        log[12] = static_cast<char>(~log[12]);
+        std::ofstream(LogFile(), std::ios::binary | std::ios::trunc) << log;
+    } else {
+        Note("save emptied beside its log");
+        fs::resize_file(SaveFile(), 0);
+    }
+    plan.damaged = std::pair(FileBytes(SaveFile()).value(), FileBytes(LogFile()).value());
+    // The start begins afresh, as after a reinstall, with the damaged save kept aside.
+    fs::remove(_folder / PurchaseAudit::LEAD_FILE);
+    _ledger = {};
+}
+
+void Keeper::CheckKeptAside(const std::pair<std::string, std::string>& damaged) const {
+    for (const fs::directory_entry& entry : fs::directory_iterator(SaveFile().parent_path())) {
+        const std::string name = entry.path().string();
+        if (name.starts_with(SaveFile().string() + ".unreadable.") && !name.ends_with("-wal") &&
+            !name.ends_with("-shm") && FileBytes(name) == damaged.first &&
+            FileBytes(name + "-wal") == damaged.second)
+            return;
+    }
+    throw DriveError("a save whose log could not be used was not kept aside whole");
+}
+
+void Keeper::TellRefusal() {
+    _ledger.Refuses(_frames, _isRefusing || _disk.Broken() != SmallDisk::Fault::None);
 }
 
 bool Keeper::Play(const Plan& plan, int64_t frames) {
@@ -140,6 +185,11 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
                                                              : 2 * static_cast<int>(Ledger::GRACE_FRAMES));
                 }
             }
+            if (plan.diskMendsAfter && _disk.Broken() != SmallDisk::Fault::None &&
+                _frames - start >= *plan.diskMendsAfter) {
+                _disk.Mend();
+                TellRefusal();
+            }
             if (plan.frames && _frames - start >= *plan.frames) killAt = _frames;
             if (plan.afterChange && !killAt && _changesSeen - changesBefore >= plan.afterChange->first)
                 killAt = _frames + plan.afterChange->second;
@@ -153,12 +203,19 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
         kill(game, SIGKILL);
         fclose(reports);
         waitpid(game, nullptr, 0);
+        _disk.Mend();
         throw;
     }
     std::free(line);
     fclose(reports);
     int status = 0;
     waitpid(game, &status, 0);
+    _disk.Mend();
+    _wasKilled = isKilled;
+    if (plan.damaged) {
+        CheckKeptAside(*plan.damaged);
+        Note("damaged save kept aside");
+    }
     fs::permissions(_folder / "device", fs::perms(0755));
     if (fs::exists(SaveFile())) fs::permissions(SaveFile(), fs::perms(0644));
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
@@ -206,6 +263,7 @@ void Keeper::Hear(const std::string& line) {
     const nlohmann::json news = ParseJson(line);
     if (news.contains("started")) {
         _ledger.Started(_frames);
+        TellRefusal();
     } else if (news.contains("seen")) {
         ++_changesSeen;
         _ledger.Saw(_frames, news.at("seen").get<Sighting>());
@@ -215,7 +273,7 @@ void Keeper::Hear(const std::string& line) {
     } else if (news.contains("board")) {
         _ledger.SawBoard(_frames, news.at("board"));
     } else if (news.contains("refuses")) {
-        _ledger.Refuses(_frames, news.at("refuses").get<bool>());
+        TellRefusal();
     } else if (news.contains("announced")) {
         _ledger.Announced(_frames, news.at("announced"), news.at("keptWithoutWrites"));
     } else if (news.contains("accountSwitch")) {

@@ -9,13 +9,17 @@
 #include <sys/types.h>
 
 #include "soak/keep/ledger.h"
+#include "soak/keep/small_disk.h"
 #include "soak/play/dice.h"
 
 /// Plays one device in processes of the soak, one after another on the same folder, and holds each restart
 /// against a ledger of what their screens showed. It kills them with SIGKILL at random moments, reinstalls
 /// the game now and then, and changes the permissions of the save file and its folder between two starts.
+/// It damages the save's log, and starts the game on a full disk or, after a kill, a read-only one, which
+/// takes writes again a while later.
 ///
-/// When it runs as root, the game runs as the user nobody, for whom the permissions hold.
+/// When it runs as root, the game runs as the user nobody, for whom the permissions hold, and the device's
+/// folder is a small file system of its own; elsewhere the disk stays as it is.
 class Keeper {
 public:
     /// `program` is the soak's, which plays as Soak when it is given --play.
@@ -40,20 +44,32 @@ private:
         /// The start may fail, for a save that cannot be opened, which must then stay as it was.
         bool mayFail = false;
         std::optional<std::string> saved;
+        /// The disk refuses writes at the start, until this many frames later if ever.
+        std::optional<int64_t> diskMendsAfter;
+        /// The save and its log as damaged, which the start must keep aside whole.
+        std::optional<std::pair<std::string, std::string>> damaged;
     };
 
     void Reinstall();
     Plan Mishap();
+    /// Damages the log of the save, or empties the file beside it, as the start must notice.
+    void DamageLog(Plan& plan);
+    /// Throws unless the damaged save lies aside whole.
+    void CheckKeptAside(const std::pair<std::string, std::string>& damaged) const;
+    /// Tells the ledger whether the game's writes are refused, by the game's account or the disk's.
+    void TellRefusal();
     /// Plays a process of the game until its end, and answers whether it ended by itself.
     bool Play(const Plan& plan, int64_t frames);
     /// Starts a process of the game that reports on the pipe `reports`.
     pid_t Spawn(int64_t frames, int reports);
     void Hear(const std::string& line);
     std::filesystem::path SaveFile() const;
+    std::filesystem::path LogFile() const { return SaveFile().string() + "-wal"; }
     void Note(const std::string& what) { ++tally[what]; }
 
     Dice _dice;
     std::filesystem::path _folder;
+    SmallDisk _disk;
     std::filesystem::path _program;
     /// Whom the game runs as.
     std::optional<std::pair<uid_t, gid_t>> _player;
@@ -64,4 +80,6 @@ private:
     int _changesSeen = 0;
     /// As the game's process last told.
     bool _isRefusing = false;
+    /// Whether the last process was killed.
+    bool _wasKilled = false;
 };

@@ -1,10 +1,12 @@
 #include "soak/play/storage_refusal.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -42,12 +44,18 @@ void StorageRefusal::Allow() {
 
 bool StorageRefusal::IsRefusing() const {
     if (access(_file.parent_path().c_str(), W_OK) != 0 || access(_file.c_str(), W_OK) != 0) return true;
+    // A disk with no room for a page of the log.
+    constexpr uint64_t ROOM = 64 * 1024;
+    struct statvfs disk {};
+    if (statvfs(_file.parent_path().c_str(), &disk) == 0 && uint64_t{disk.f_bavail} * disk.f_frsize < ROOM)
+        return true;
     if (!Database()) return true;
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(Database(), "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'", -1,
                        &statement, nullptr);
     const bool hasTriggers = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) > 0;
     sqlite3_finalize(statement);
+    _database.reset();
     return hasTriggers;
 }
 
@@ -68,4 +76,5 @@ sqlite3* StorageRefusal::Database() const {
 void StorageRefusal::Execute(const char* sql) const {
     // A file that cannot be written keeps the triggers that it has, which IsRefusing() tells.
     if (Database()) sqlite3_exec(Database(), sql, nullptr, nullptr, nullptr);
+    _database.reset();
 }
