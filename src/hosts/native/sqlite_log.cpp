@@ -56,11 +56,14 @@ std::optional<std::vector<uint8_t>> ReadAll(const fs::path& file) {
 
 }  // namespace
 
-std::optional<std::string> SqliteLog::Fault(const fs::path& database) {
+std::optional<std::string> SqliteLog::Fault(const fs::path& database, uint64_t committedFrames) {
     std::error_code error;
     const fs::path log = database.string() + "-wal";
     const uintmax_t logSize = fs::file_size(log, error);
-    if (error || logSize == 0) return std::nullopt;
+    if (error || logSize == 0) {
+        if (committedFrames > 0) return "the log is missing";
+        return std::nullopt;
+    }
     const uintmax_t databaseSize = fs::file_size(database, error);
     if ((error || databaseSize == 0) && logSize > HEADER_BYTES) return "the database is empty beside its log";
     // What cannot be read now is left to SQLite, which tells it as it opens.
@@ -84,6 +87,8 @@ std::optional<std::string> SqliteLog::Fault(const fs::path& database) {
     const size_t frameBytes = FRAME_HEADER_BYTES + pageSize;
     bool broken = false;
     int commitsAfterBreak = 0;
+    uint64_t frames = 0;
+    uint64_t framesCommitted = 0;
     // A write that the disk stopped halfway leaves a part of a frame, which SQLite never took up.
     for (size_t at = HEADER_BYTES; all.size() - at >= frameBytes; at += frameBytes) {
         const auto frame = all.subspan(at, frameBytes);
@@ -95,7 +100,10 @@ std::optional<std::string> SqliteLog::Fault(const fs::path& database) {
             sum.Add(frame.first(8));
             sum.Add(frame.subspan(FRAME_HEADER_BYTES));
             broken = !sum.Matches(frame, 16);
+            ++frames;
+            if (!broken && BigEndian(frame, 4) != 0) framesCommitted = frames;
         }
     }
+    if (framesCommitted < committedFrames) return "the log is cut short";
     return std::nullopt;
 }

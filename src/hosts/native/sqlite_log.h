@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +14,9 @@ namespace SqliteLog {
 /// A log no longer than this holds no frame.
 inline constexpr size_t HEADER_BYTES = 32;
 
-/// Why the log beside `database` cannot be used whole, or nothing when it can (or there is none). Call it
-/// only while no other process writes the database.
-std::optional<std::string> Fault(const std::filesystem::path& database);
+/// Why the log beside `database` cannot be used whole, or nothing when it can (or there is none).
+/// `committedFrames` is how many frames the log held at its last commit, where the writer noted it, or 0.
+/// Call it only while no other process writes the database.
+std::optional<std::string> Fault(const std::filesystem::path& database, uint64_t committedFrames = 0);
 
 }  // namespace SqliteLog

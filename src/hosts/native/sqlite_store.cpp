@@ -86,10 +86,10 @@ fs::path KeepAside(const fs::path& file) {
 /// The system lets go of it when the process dies.
 class SqliteStore::FileLock {
 public:
-    FileLock(const fs::path& file, bool wait) {
+    FileLock(const fs::path& file, bool wait) : _name(file.string() + ".lock") {
         std::error_code error;
         fs::create_directories(fs::absolute(file).parent_path(), error);
-        _descriptor = open((file.string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        _descriptor = open(_name.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
         if (_descriptor < 0) {
             throw std::runtime_error(
                 fmt::format("cannot write {}: {}", file.string(), Reason(error ? error.value() : errno)));
@@ -99,11 +99,29 @@ public:
             throw std::runtime_error(fmt::format("another copy is already running on {}", file.string()));
         }
     }
-    ~FileLock() { close(_descriptor); }
+    ~FileLock() {
+        if (_notes >= 0) close(_notes);
+        close(_descriptor);
+    }
     FileLock(const FileLock&) = delete;
 
+    /// How many frames the log held when it was last committed to, as noted; 0 when not known.
+    uint64_t CommittedFrames() const {
+        uint64_t frames = 0;
+        return pread(_descriptor, &frames, sizeof frames, 0) == sizeof frames ? frames : 0;
+    }
+    /// The note is written after each commit, and set to 0 before the log may be folded into the file, so
+    /// that it is never ahead of the log, on the disk either. Answers whether it was written.
+    bool NoteCommittedFrames(uint64_t frames) {
+        // Opened at the first need, since the disk may have been read-only when the store was opened.
+        if (_notes < 0) _notes = open(_name.c_str(), O_WRONLY | O_CLOEXEC);
+        return _notes >= 0 && pwrite(_notes, &frames, sizeof frames, 0) == sizeof frames;
+    }
+
 private:
+    std::string _name;
     int _descriptor;
+    int _notes = -1;
 };
 
 void SqliteStore::Close::operator()(sqlite3* database) const {
@@ -113,7 +131,8 @@ void SqliteStore::Close::operator()(sqlite3* database) const {
 SqliteStore::SqliteStore(const fs::path& file, Access access, Outlasts outlasts)
     : _file(file), _outlasts(outlasts), _lock(std::make_unique<FileLock>(file, access == Access::Shared)) {
     // Others may be writing a shared log as it is looked at.
-    if (access == Access::Exclusive) _damage = SqliteLog::Fault(file);
+    _notesFrames = access == Access::Exclusive;
+    if (_notesFrames) _damage = SqliteLog::Fault(file, _lock->CommittedFrames());
     std::error_code error;
     _wasSaved = fs::file_size(file, error) > 0 && !error;
     _logWasWritten =
@@ -124,6 +143,7 @@ SqliteStore::SqliteStore(const fs::path& file, Access access, Outlasts outlasts)
         if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         _database.reset();
         _keptAside = KeepAside(file);
+        if (_notesFrames) _lock->NoteCommittedFrames(0);
         _wasSaved = _logWasWritten = false;
         Log::Error("[Storage] {} cannot be read and is kept as {}: {}", file.string(), _keptAside->string(),
                    why);
@@ -141,12 +161,21 @@ SqliteStore::SqliteStore(const fs::path& file, Access access, Outlasts outlasts)
     if (access == Access::Shared) _lock.reset();
 }
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+    CloseDatabase();
+}
+
+void SqliteStore::CloseDatabase() {
+    // Closing may fold the log into the file, and shorten it, which the note must not outrun.
+    if (_database && _notesFrames && !_lock->NoteCommittedFrames(0))
+        sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    _database.reset();
+}
 
 int SqliteStore::Open(Mode mode) {
     constexpr int BUSY_MILLISECONDS = 5000;
     _refused = mode != Mode::Writable;
-    _database.reset();
+    CloseDatabase();
     sqlite3* database = nullptr;
     int result = mode == Mode::ReadableAsItStands
                      ? sqlite3_open_v2(UnchangingUri(_file).c_str(), &database,
@@ -180,6 +209,8 @@ int SqliteStore::Open(Mode mode) {
         // still open: only a write tells.
         if (result = Execute("BEGIN IMMEDIATE"); result != SQLITE_OK) return result;
         Execute("ROLLBACK");
+        // This takes the place of SQLite's own folding of the log, which Settle() does.
+        if (_notesFrames) sqlite3_wal_hook(database, &SqliteStore::OnCommitted, this);
     }
     if (result = _hasTable ? LoadIfChanged() : SQLITE_OK; result != SQLITE_OK) return result;
     // The game writes records from its first start on, and never removes them all.
@@ -187,6 +218,11 @@ int SqliteStore::Open(Mode mode) {
         _damage = "the file opens empty beside its log";
         return SQLITE_CORRUPT;
     }
+    return SQLITE_OK;
+}
+
+int SqliteStore::OnCommitted(void* store, sqlite3* /*database*/, const char* /*name*/, int frames) {
+    static_cast<SqliteStore*>(store)->_lock->NoteCommittedFrames(frames);
     return SQLITE_OK;
 }
 
@@ -276,7 +312,7 @@ bool SqliteStore::Write(const Batch& batch) {
 
 void SqliteStore::Settle() {
     _writesSinceSettled = 0;
-    if (_refused) return;
+    if (_refused || (_notesFrames && !_lock->NoteCommittedFrames(0))) return;
     // Where others may be reading, it folds what they no longer need, and leaves the log as long as it is.
     const int result = sqlite3_wal_checkpoint_v2(
         _database.get(), nullptr, _lock ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE, nullptr,

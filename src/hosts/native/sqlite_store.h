@@ -50,6 +50,9 @@ private:
     int Open(Mode mode);
     int OpenToRead();
     int Prepare();
+    void CloseDatabase();
+    /// SQLite's hook after each commit, with the frames in the log.
+    static int OnCommitted(void* store, sqlite3* database, const char* name, int frames);
     int LoadIfChanged() const;
     int Execute(const char* sql) const;
     /// Answers whether the store can now be written.
@@ -65,6 +68,8 @@ private:
     /// Opened for reading only, or without all that a write needs.
     bool _refused = false;
     bool _hasTable = false;
+    /// Whether the lock notes the log's frames at each commit, which only one process may write.
+    bool _notesFrames = false;
     /// As the file was found when the store was made, before SQLite read it.
     bool _wasSaved = false;
     bool _logWasWritten = false;

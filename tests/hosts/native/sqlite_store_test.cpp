@@ -32,8 +32,11 @@ protected:
         if (child == 0) {
             SqliteStore store = Open();
             bool written = true;
-            for (int number = 0; number < 5; ++number)
+            for (int number = 0; number < 5; ++number) {
                 written &= store.Write({{"key", "value"}, {std::to_string(number), std::string(3000, 'x')}});
+                // The file alone then holds the first write, and its log the others.
+                if (number == 0) store.Settle();
+            }
             _exit(written ? 0 : 1);
         }
         int status = 0;
@@ -106,6 +109,8 @@ TEST_F(SqliteStoreTest, ASaveWhoseLogCannotBeUsedIsKeptAsideWholeAndTold) {
         {"a frame of the log damaged", true, 32 + 100, "damage"},
         {"the log cut in its first frame", true, 32 + 100, ""},
         {"the log cut in its header", true, 20, ""},
+        {"the log cut after a frame", true, 32 + 2 * FRAME, ""},
+        {"the log emptied", true, 0, ""},
     };
     int number = 0;
     for (const auto& [fault, ofLog, at, bytes] : cases) {
@@ -115,13 +120,18 @@ TEST_F(SqliteStoreTest, ASaveWhoseLogCannotBeUsedIsKeptAsideWholeAndTold) {
         Overwrite(ofLog ? Log() : file.string(), at, bytes);
         const std::optional<std::string> damaged[] = {ReadFile(file), ReadFile(Log())};
 
-        SqliteStore store = Open();
-        const std::string aside = fmt::format("{}.unreadable.{}", file.string(), ++number);
-        EXPECT_EQ(store.KeptAside(), aside);
-        EXPECT_EQ(store.Read("key"), std::nullopt);
-        EXPECT_TRUE(ReadFile(aside) == damaged[0]);
-        EXPECT_TRUE(ReadFile(aside + "-wal") == damaged[1]);
-        EXPECT_TRUE(store.Write({{"key", "new"}}));
+        {
+            SqliteStore store = Open();
+            const std::string aside = fmt::format("{}.unreadable.{}", file.string(), ++number);
+            EXPECT_EQ(store.KeptAside(), aside);
+            EXPECT_EQ(store.Read("key"), std::nullopt);
+            EXPECT_TRUE(ReadFile(aside) == damaged[0]);
+            EXPECT_TRUE(ReadFile(aside + "-wal") == damaged[1]);
+            EXPECT_TRUE(store.Write({{"key", "new"}}));
+        }
+        const SqliteStore again = Open();
+        EXPECT_EQ(again.KeptAside(), std::nullopt);
+        EXPECT_EQ(again.Read("key"), "new");
     }
 }
 
