@@ -8,7 +8,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using SqliteLog::HEADER_BYTES;
 
 namespace {
 
