@@ -2,9 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
