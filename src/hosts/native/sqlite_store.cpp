@@ -258,6 +258,7 @@ std::string SqliteStore::WhyNotOpened(int result) const {
     if (access(_file.c_str(), R_OK) != 0 || access(fs::absolute(_file).parent_path().c_str(), W_OK) != 0)
         return Reason(errno);
     if (const int error = sqlite3_system_errno(_database.get()); error != 0) return Reason(error);
+    if ((result & 0xff) == SQLITE_FULL) return Reason(ENOSPC);
     return sqlite3_errstr(result);
 }
 
