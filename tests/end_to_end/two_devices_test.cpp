@@ -153,9 +153,9 @@ TEST_F(TwoDevices, ADatabaseThatFailsOrHangsLosesNothingOfEitherPhone) {
         PickUp(FIRST);
         EXPECT_EQ(Held(), (Progress{14, 342, {0, 0, 0}}));
         PickUp(SECOND);
-        EXPECT_EQ(Held(), (Progress{14, 350, {2, 0, 0}})) << "both changed, so both keep the larger amounts";
+        EXPECT_EQ(Held(), (Progress{14, 352, {2, 0, 0}})) << "what each phone gained counts";
         PickUp(FIRST);
-        EXPECT_EQ(Held(), (Progress{14, 350, {2, 0, 0}}));
+        EXPECT_EQ(Held(), (Progress{14, 352, {2, 0, 0}}));
     }
 }
 
