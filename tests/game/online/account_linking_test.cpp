@@ -485,4 +485,23 @@ TEST_F(AccountLinkingTest, ALogOutKilledInAnyFrameIsFinishedByTheNextStart) {
     }
 }
 
+TEST_F(AccountLinkingTest, ALogOutThatTheDiskCutsShortIsFinishedByTheNextStart) {
+    for (int failing = 1; failing <= 4; ++failing) {
+        SCOPED_TRACE(fmt::format("the disk fails from the log-out's write {} on", failing));
+        onlineRecords.entries.clear();
+        AnnElsewhere();
+        installID = "phone";
+        NewInstall(8, 300);
+        LogIn("Ann");
+        const int before = store.writeCount;
+        store.failsWrite = [&](int write) { return write >= before + failing; };
+        LogOut();
+        store.failsWrite = nullptr;
+        Start();
+        EXPECT_EQ(IsLoggedIn(), AccountLinking::CurrentState() == AccountLinking::State::Mirroring);
+        EXPECT_EQ(Progress(), IsLoggedIn() ? std::pair(12, 900) : std::pair(8, 300));
+        installID = "install";
+    }
+}
+
 }  // namespace
