@@ -108,11 +108,11 @@ protected:
         }
     }
     void Break() { runtime->Provide<Database>(_breaking); }
-    /// From the `step`-th request on, the database holds its answers; or only that of the write, which it
-    /// makes, when `losesAnswer`.
-    void HoldAt(int step, bool losesAnswer) {
+    /// From the `step`-th request on, the database fails or holds its answers; or holds only that of the
+    /// write, which it makes, when `losesAnswer`.
+    void HoldAt(int step, ServiceMode mode, bool losesAnswer) {
         _breaking.requestsLeft = step;
-        _breaking.mode = ServiceMode::Hang;
+        _breaking.mode = mode;
         _breaking.losesOnlyAnswers = losesAnswer;
         Break();
     }
@@ -407,18 +407,25 @@ TEST_F(AccountLinkingTest, TheInstallsOwnProgressComesBackAfterALogInToOtherProg
     }
 }
 
-/// Logs in to Ann's account on a second phone, plays, and logs out; from the k-th request of the database on,
-/// the answers are held, and the game is killed there and started again.
-TEST_F(AccountLinkingTest, AKillAtAnyStepOfALogInOrALogOutLosesNeitherProgress) {
-    for (const bool losesAnswer : {false, true}) {
+/// Logs in to Ann's account on a second phone, which switches to it, plays, and logs out; from the k-th
+/// request of the database on, the answers fail or are held, and the game is killed there and started again.
+TEST_F(AccountLinkingTest, AKillOrAFailureAtAnyStepOfALogInOrALogOutLosesNeitherProgress) {
+    const struct {
+        const char* way;
+        ServiceMode mode;
+        bool losesAnswer;
+    } ways[] = {{"failing", ServiceMode::Fail, false},
+                {"holding", ServiceMode::Hang, false},
+                {"written unanswered", ServiceMode::Hang, true}};
+    for (const auto& way : ways) {
         for (int step = 0;; ++step) {
-            SCOPED_TRACE(fmt::format("step {}{}", step, losesAnswer ? ", written unanswered" : ""));
+            SCOPED_TRACE(fmt::format("{} from step {}", way.way, step));
             onlineRecords.entries.clear();
             AnnElsewhere();
             installID = "phone";
             NewInstall(8, 300);
             const ProfileData own = Kept();
-            HoldAt(step, losesAnswer);
+            HoldAt(step, way.mode, way.losesAnswer);
             BeginLogIn("Ann", 60);
             const bool isLinked = !HasBroken();
             if (isLinked) {
