@@ -209,10 +209,9 @@ const StoreProduct* IAPHelper::GetProduction(std::string_view productName) const
 }
 
 bool IAPHelper::KnowsContents(std::string_view productName) const {
+    // Also a product that stays owned, whose card would otherwise promise nothing of what it holds.
     const PackagesHandler* packages = PackagesHandler::Instance();
-    if (!packages || !packages->IsLoaded()) return false;
-    const StoreProduct* product = GetProduction(productName);
-    return product ? PurchaseGrants::KnowsContents(*product) : packages->HasPackage(productName);
+    return packages && packages->IsLoaded() && packages->HasPackage(productName);
 }
 
 void IAPHelper::PrintLog(std::string_view line) const {
