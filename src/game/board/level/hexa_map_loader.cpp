@@ -69,6 +69,8 @@ std::optional<HexaLevelData> HexaMapLoader::ReadLevel() const {
         if (!text || text->empty()) throw std::runtime_error("it is missing or empty");
         auto level = ParseJson(*text).get<HexaLevelData>();
         if (const auto defect = FindDefect(level)) throw std::runtime_error(*defect);
+        if (const auto defects = FindGoalDefects(level); !defects.empty())
+            throw std::runtime_error(defects[0]);
         return level;
     } catch (const std::exception& error) {
         Log::Error("{} cannot be played: {}", file, error.what());

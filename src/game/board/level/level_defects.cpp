@@ -1,19 +1,78 @@
 #include "game/board/level/level_defects.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "game/board/cells/hexa_tile_color.h"
+
 namespace {
 
 constexpr size_t MAX_CELLS = 500;
-constexpr size_t MAX_TILES = 10'000;
 constexpr float MAX_COORDINATE = 100;
 constexpr float MAX_OFFSET = 2 * MAX_COORDINATE;
+/// Groups of touching like stacks, as many as a drop makes with the pours that it sets off, at their largest.
+constexpr int MOST_LIKE_GROUPS = 2;
 
 bool IsWithin(Vec2 point, float limit) {
     return std::abs(point.x) <= limit && std::abs(point.y) <= limit;
+}
+
+/// The top run of a plain cell's stack, as the game reads it; empty for a lock, which shows no colour.
+std::string_view TopRun(const HexaBaseData& cell, std::string& tiles) {
+    if (cell.TP != HexaBaseType::NORMAL) return {};
+    tiles = cell.TS;
+    std::erase_if(tiles, [](char letter) { return ColorOfLetter(letter) == HexaTileColor::N; });
+    if (tiles.empty()) return {};
+    const size_t below = tiles.find_last_not_of(tiles.back());
+    return std::string_view(tiles).substr(below == std::string::npos ? 0 : below + 1);
+}
+
+/// Why touching cells that show one colour hold more than play can gather.
+std::optional<std::string> FindLikeGroupDefect(const std::vector<HexaBaseData>& cells) {
+    std::vector<std::string> tiles(cells.size());
+    std::vector<std::string_view> tops(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) tops[i] = TopRun(cells[i], tiles[i]);
+    const std::vector<std::vector<int>> neighbours = FindNeighbours(cells);
+
+    std::vector<bool> isSeen(cells.size());
+    size_t boardCells = 0;
+    int boardTiles = 0;
+    for (size_t first = 0; first < cells.size(); ++first) {
+        if (isSeen[first] || tops[first].empty()) continue;
+        std::vector<size_t> group{first};
+        isSeen[first] = true;
+        int groupTiles = 0;
+        for (size_t i = 0; i < group.size(); ++i) {
+            groupTiles += static_cast<int>(tops[group[i]].size());
+            for (const int next : neighbours[group[i]]) {
+                if (isSeen[next] || tops[next].empty() || tops[next][0] != tops[first][0]) continue;
+                isSeen[next] = true;
+                group.push_back(next);
+            }
+        }
+        if (group.size() == 1) continue;
+        if (group.size() > MAX_LIKE_CELLS || groupTiles > MAX_LIKE_TILES) {
+            const Vec2Int at = cells[first].CP;
+            return fmt::format(
+                "{} touching cells from ({}, {}) show one colour with {} tiles, more than a drop "
+                "can gather",
+                group.size(), at.x, at.y, groupTiles);
+        }
+        boardCells += group.size();
+        boardTiles += groupTiles;
+    }
+    if (boardCells <= MOST_LIKE_GROUPS * MAX_LIKE_CELLS && boardTiles <= MOST_LIKE_GROUPS * MAX_LIKE_TILES)
+        return std::nullopt;
+    return fmt::format("{} cells with {} tiles touch a like neighbour, more than play leaves", boardCells,
+                       boardTiles);
+}
+
+int CountOf(const HexaLevelData& level, HexaBaseType kind) {
+    return static_cast<int>(std::count_if(level.mapData.begin(), level.mapData.end(),
+                                          [&](const HexaBaseData& cell) { return cell.TP == kind; }));
 }
 
 }  // namespace
@@ -38,5 +97,17 @@ std::optional<std::string> FindDefect(const HexaLevelData& level) {
         tiles += cell.TS.size();
     }
     if (tiles > MAX_TILES) return "it has too many tiles";
-    return std::nullopt;
+    return FindLikeGroupDefect(level.mapData);
+}
+
+std::vector<std::string> FindGoalDefects(const HexaLevelData& level) {
+    std::vector<std::string> defects;
+    const auto require = [&](bool holds, const char* defect) {
+        if (!holds) defects.emplace_back(defect);
+    };
+    require(level.maxScore > 0 || level.maxWood > 0 || level.maxIce > 0, "it has no goal");
+    require(level.maxScore <= MAX_TILES, "its tile goal is more than a board may hold");
+    require(CountOf(level, HexaBaseType::WOOD) >= level.maxWood, "it has too little wood for its goal");
+    require(CountOf(level, HexaBaseType::ICE) >= level.maxIce, "it has too little ice for its goal");
+    return defects;
 }
