@@ -14,7 +14,7 @@ std::vector<std::string> Seeds() {
     for (int level = 1; level <= 100; level += 11)
         seeds.push_back(Shipped(fmt::format("Level{}.dat", level)));
     // Boards that would pour for minutes, and goals that are met at once or never.
-    for (const auto [cells, tiles] : {std::pair(150, 1), {500, 1}, {20, 500}})
+    for (const auto& [cells, tiles] : {std::pair(150, 1), {500, 1}, {20, 500}})
         seeds.push_back(DumpJson(CrowdedLevel(cells, tiles)));
     HexaLevelData goals = CrowdedLevel(3, 0);
     for (const std::array<int, 3> goal : {std::array{0, 0, 0}, {2147483647, 0, 0}, {10, 1, 0}, {10, 0, 1}}) {
