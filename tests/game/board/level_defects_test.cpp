@@ -33,7 +33,7 @@ TEST(LevelDefects, TouchingLikeStacksMayHoldWhatOneDropGathersAndNoMore) {
         {Row({std::string(MAX_STACK_LETTERS, 'R'), "", std::string(MAX_STACK_LETTERS, 'R')}), true},
     };
     for (const auto& [cells, isSound] : cases) {
-        const std::optional<std::string> defect = FindDefect({cells, 10});
+        const std::optional<std::string> defect = FindDefect({cells, 10}, LEVEL_FILE_GROUPS);
         EXPECT_EQ(!defect, isSound) << cells.size() << " cells from " << cells[0].TS << ": "
                                     << defect.value_or("");
         if (defect) EXPECT_THAT(defect, Optional(HasSubstr("touching cells from (0, 0) show one colour")));
@@ -46,18 +46,35 @@ TEST(LevelDefects, TouchingLikeStacksMayHoldWhatOneDropGathersAndNoMore) {
         {many, many, "", many, many},
     };
     for (std::vector<std::string> stacks : boards) {
-        EXPECT_EQ(FindDefect({Row(stacks), 10}), std::nullopt) << stacks.size();
+        EXPECT_EQ(FindDefect({Row(stacks), 10}, LEVEL_FILE_GROUPS), std::nullopt) << stacks.size();
         stacks.insert(stacks.end(), {"", "R", "R"});
-        EXPECT_THAT(FindDefect({Row(stacks), 10}), Optional(HasSubstr("touch a like neighbour")))
+        EXPECT_THAT(FindDefect({Row(stacks), 10}, LEVEL_FILE_GROUPS),
+                    Optional(HasSubstr("touch a like neighbour")))
             << stacks.size();
     }
 
     // Locks show no colour, so they part like stacks; an opened lock is saved as a plain cell.
     std::vector<HexaBaseData> locked = Row(std::vector<std::string>(9, "R"));
     locked[4].TP = ICE;
-    EXPECT_EQ(FindDefect({locked, 10}), std::nullopt);
+    EXPECT_EQ(FindDefect({locked, 10}, LEVEL_FILE_GROUPS), std::nullopt);
     locked[4].TP = NORMAL;
-    EXPECT_THAT(FindDefect({locked, 10}), Optional(HasSubstr("9 touching cells")));
+    EXPECT_THAT(FindDefect({locked, 10}, LEVEL_FILE_GROUPS), Optional(HasSubstr("9 touching cells")));
+}
+
+TEST(LevelDefects, ASavedBoardMayHoldWhatHastyPlayLeavesButNoFieldOfLikeStacks) {
+    std::vector<std::string> hasty(9, "RRRRR");
+    hasty[0] = "R";
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {hasty, true},
+        {std::vector<std::string>(19, "RRRRRRRRRR"), true},
+        {std::vector<std::string>(20, "R"), false},
+        {std::vector<std::string>(2, std::string(96, 'R')), false},
+        {std::vector<std::string>(150, "R"), false},
+    };
+    for (const auto& [stacks, isSound] : cases) {
+        EXPECT_EQ(!FindDefect({Row(stacks), 10}, SAVED_BOARD_GROUPS), isSound) << stacks.size();
+        EXPECT_TRUE(FindDefect({Row(stacks), 10}, LEVEL_FILE_GROUPS)) << stacks.size();
+    }
 }
 
 TEST(LevelDefects, GoalsMustBeSomethingThatTheBoardCanMeet) {

@@ -198,7 +198,7 @@ TEST_F(PlayTest, ASavedBoardCountsOnlyWhenItIsSoundAndOfThisLevel) {
                                             {{{{0, 0}}, {{0, 0}}}, 1},
                                             {{{{0, 0}, "", HexaBaseType(9)}}, 1},
                                             {{}, 1},
-                                            {Row(Strings(8, "R")), 1}};
+                                            {Row(Strings(20, "R")), 1}};
     for (const auto& [cells, levelNumb] : others) {
         GiveSavedBoard(cells, levelNumb);
         Play({{{0, 0}}, {{1, 0}, "", SCORE, 5}});

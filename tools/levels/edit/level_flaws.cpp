@@ -36,7 +36,7 @@ std::vector<std::string> FindFlaws(const HexaLevelData& level) {
 
     // What keeps the game from loading it comes first. The game tells only the first board defect.
     const auto refuse = [&](const std::string& defect) { flaws.push_back("the game refuses it: " + defect); };
-    if (const auto defect = FindDefect(level)) refuse(*defect);
+    if (const auto defect = FindDefect(level, LEVEL_FILE_GROUPS)) refuse(*defect);
     for (const std::string& defect : FindGoalDefects(level)) refuse(defect);
 
     for (const HexaBaseData& cell : level.mapData) {

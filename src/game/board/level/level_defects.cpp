@@ -13,7 +13,7 @@ namespace {
 constexpr size_t MAX_CELLS = 500;
 constexpr float MAX_COORDINATE = 100;
 constexpr float MAX_OFFSET = 2 * MAX_COORDINATE;
-/// Groups of touching like stacks, as many as a drop makes with the pours that it sets off, at their largest.
+/// The board may hold as much as this many of the largest groups of touching like stacks.
 constexpr int MOST_LIKE_GROUPS = 2;
 
 bool IsWithin(Vec2 point, float limit) {
@@ -31,7 +31,8 @@ std::string_view TopRun(const HexaBaseData& cell, std::string& tiles) {
 }
 
 /// Why touching cells that show one colour hold more than play can gather.
-std::optional<std::string> FindLikeGroupDefect(const std::vector<HexaBaseData>& cells) {
+std::optional<std::string> FindLikeGroupDefect(const std::vector<HexaBaseData>& cells,
+                                               const LikeGroupLimits& limits) {
     std::vector<std::string> tiles(cells.size());
     std::vector<std::string_view> tops(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) tops[i] = TopRun(cells[i], tiles[i]);
@@ -54,7 +55,7 @@ std::optional<std::string> FindLikeGroupDefect(const std::vector<HexaBaseData>& 
             }
         }
         if (group.size() == 1) continue;
-        if (group.size() > MAX_LIKE_CELLS || groupTiles > MAX_LIKE_TILES) {
+        if (group.size() > limits.cells || groupTiles > limits.tiles) {
             const Vec2Int at = cells[first].CP;
             return fmt::format(
                 "{} touching cells from ({}, {}) show one colour with {} tiles, more than a drop "
@@ -64,7 +65,7 @@ std::optional<std::string> FindLikeGroupDefect(const std::vector<HexaBaseData>& 
         boardCells += group.size();
         boardTiles += groupTiles;
     }
-    if (boardCells <= MOST_LIKE_GROUPS * MAX_LIKE_CELLS && boardTiles <= MOST_LIKE_GROUPS * MAX_LIKE_TILES)
+    if (boardCells <= MOST_LIKE_GROUPS * limits.cells && boardTiles <= MOST_LIKE_GROUPS * limits.tiles)
         return std::nullopt;
     return fmt::format("{} cells with {} tiles touch a like neighbour, more than play leaves", boardCells,
                        boardTiles);
@@ -77,7 +78,7 @@ int CountOf(const HexaLevelData& level, HexaBaseType kind) {
 
 }  // namespace
 
-std::optional<std::string> FindDefect(const HexaLevelData& level) {
+std::optional<std::string> FindDefect(const HexaLevelData& level, const LikeGroupLimits& groups) {
     if (level.mapData.empty()) return "it has no cells";
     if (level.mapData.size() > MAX_CELLS) return "it has too many cells";
     if (level.maxScore < 0 || level.maxWood < 0 || level.maxIce < 0) return "it has a negative goal or score";
@@ -97,7 +98,7 @@ std::optional<std::string> FindDefect(const HexaLevelData& level) {
         tiles += cell.TS.size();
     }
     if (tiles > MAX_TILES) return "it has too many tiles";
-    return FindLikeGroupDefect(level.mapData);
+    return FindLikeGroupDefect(level.mapData, groups);
 }
 
 std::vector<std::string> FindGoalDefects(const HexaLevelData& level) {
