@@ -30,7 +30,7 @@ std::string_view TopRun(const HexaBaseData& cell, std::string& tiles) {
     return std::string_view(tiles).substr(below == std::string::npos ? 0 : below + 1);
 }
 
-/// Why touching cells that show one colour hold more than play can gather.
+/// Why touching cells that show one colour hold more than play makes.
 std::optional<std::string> FindLikeGroupDefect(const std::vector<HexaBaseData>& cells,
                                                const LikeGroupLimits& limits) {
     std::vector<std::string> tiles(cells.size());
@@ -58,8 +58,7 @@ std::optional<std::string> FindLikeGroupDefect(const std::vector<HexaBaseData>& 
         if (group.size() > limits.cells || groupTiles > limits.tiles) {
             const Vec2Int at = cells[first].CP;
             return fmt::format(
-                "{} touching cells from ({}, {}) show one colour with {} tiles, more than a drop "
-                "can gather",
+                "{} touching cells from ({}, {}) show one colour with {} tiles, more than play makes",
                 group.size(), at.x, at.y, groupTiles);
         }
         boardCells += group.size();
@@ -67,7 +66,7 @@ std::optional<std::string> FindLikeGroupDefect(const std::vector<HexaBaseData>& 
     }
     if (boardCells <= MOST_LIKE_GROUPS * limits.cells && boardTiles <= MOST_LIKE_GROUPS * limits.tiles)
         return std::nullopt;
-    return fmt::format("{} cells with {} tiles touch a like neighbour, more than play leaves", boardCells,
+    return fmt::format("{} cells with {} tiles touch a like neighbour, more than play makes", boardCells,
                        boardTiles);
 }
 

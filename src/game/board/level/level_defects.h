@@ -18,8 +18,8 @@ struct LikeGroupLimits {
     int tiles;
 };
 
-/// A level file starts at rest, and a drop joins a cell to six neighbours at most: seven runs of ten, which
-/// settle within 20 s however they lie.
+/// A level file starts at rest, and a drop joins a cell to six neighbours at most. Seven cells with 70 tiles
+/// settle within 20 s however the tiles lie.
 inline constexpr LikeGroupLimits LEVEL_FILE_GROUPS{7, 70};
 /// Hasty play, which drops and swaps while the board still moves, leaves more (nine cells with 41 tiles have
 /// been seen), but never a field of like stacks: a cell and two rings around it.
