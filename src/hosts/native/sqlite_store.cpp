@@ -289,6 +289,10 @@ const MapStore::Map& SqliteStore::Contents() const {
 }
 
 bool SqliteStore::Write(const Batch& batch) {
+    return Update([&batch] { return batch; });
+}
+
+bool SqliteStore::Update(const std::function<Batch()>& make) {
     // A disk that refused may take writes again: as it fills and empties, or once it is mounted for writing.
     if (_refused && !Reopen()) return false;
     const auto apply = [this](const Batch::value_type& change) {
@@ -298,14 +302,23 @@ bool SqliteStore::Write(const Batch& batch) {
         if (change.second) statement.Bind(2, *change.second);
         return statement.Step() == SQLITE_DONE;
     };
-    if (Execute("BEGIN IMMEDIATE") != SQLITE_OK || !std::all_of(batch.begin(), batch.end(), apply) ||
-        Execute("COMMIT") != SQLITE_OK) {
+    const auto fail = [this] {
         Log::Error("[Storage] {}", sqlite3_errmsg(_database.get()));
         // A disk mounted read-only in the meantime is opened again at the next try.
         _refused = (sqlite3_errcode(_database.get()) & 0xff) == SQLITE_READONLY;
         Execute("ROLLBACK");
         return false;
+    };
+    // Taken before anything is read, so that what is read is the latest until the commit.
+    if (Execute("BEGIN IMMEDIATE") != SQLITE_OK) return fail();
+    Batch batch;
+    try {
+        batch = make();
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
     }
+    if (!std::all_of(batch.begin(), batch.end(), apply) || Execute("COMMIT") != SQLITE_OK) return fail();
     Apply(batch, _records);
     if (++_writesSinceSettled >= SETTLE_AFTER_WRITES) Settle();
     return true;

@@ -25,6 +25,7 @@ public:
     ~SqliteStore() override;
 
     bool Write(const Batch& batch) override;
+    bool Update(const std::function<Batch()>& make) override;
     /// Folds the log into the file, so that the file alone holds all that was written.
     void Settle() override;
 
