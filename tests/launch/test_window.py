@@ -114,6 +114,11 @@ class WindowTest(unittest.TestCase):
         game.wait(60)
         self.assert_drop_is_saved()
 
+    def test_a_save_that_cannot_be_opened_is_named_and_left_as_it_is(self):
+        (self.home / "save.db").mkdir(parents=True)
+        self.assert_refuses(self.start(), "save.db", box="box-save-cannot-be-opened")
+        self.assertTrue((self.home / "save.db").is_dir())
+
     def test_what_is_missing_is_named(self):
         self.assert_refuses(self.start(DISPLAY="", WAYLAND_DISPLAY=""), "no display")
         self.assert_refuses(self.start(SDL_VIDEODRIVER="dummy"), "OpenGL")
