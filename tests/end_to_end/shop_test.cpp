@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_master.h"
@@ -119,7 +120,7 @@ TEST_F(ShopTest, KilledAtAnyFrameAfterPayingTheNextStartHasTheContentsOnce) {
     const std::set<Storage> afterPaying = StatesDuring([this] {
         // A save while the coins are half landed.
         Frames(60);
-        GameMaster::Instance()->SaveUserProfile();
+        SaveStore::Commit(SaveStore::SaveMoment::WonLevel);
         EXPECT_THAT(State().coins, testing::AllOf(testing::Gt(0), testing::Lt(1500)));
         Settle();
         Quit();

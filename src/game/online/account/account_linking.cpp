@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/waits.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
 #include "game/flow/game_master.h"
 #include "game/online/account/quendal_authen.h"
 #include "game/online/database/game_online_data.h"
@@ -81,7 +82,7 @@ void SetProfileID(Provider provider, const std::string& userID) {
 /// The data id goes into the same batch, so that the storage never holds one without the other.
 void SaveProfileAndDataID() {
     Profile().MarkDirty();
-    Master().SaveUserProfile();
+    SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch);
 }
 
 /// Stores the settled record, unless the device takes the record as it stands, and answers whether it is.
@@ -128,7 +129,7 @@ Task<std::string> LinkOwnProgress(std::string userID, Provider provider) {
     const std::optional<OnlineCopy> copy = co_await ReadOwnCopy(userID);
     if (!copy) co_return std::string();
     Preferences::SetString(CLAIMED_DATA_ID, copy->dataID);
-    Preferences::Save();
+    SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch);
     if (!co_await SettleOwnProgress(*copy, userID, provider, true)) co_return std::string();
     co_return copy->dataID;
 }
