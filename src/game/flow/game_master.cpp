@@ -65,7 +65,6 @@ void GameMaster::Initialize() {
 
 void GameMaster::LoadUserProfile() {
     _userProfile.SetProfile(SaveStore::Load<ProfileData>(GetAppId()).value_or(ProfileData()));
-    _isProfileLoaded = true;
     _holdsProfile =
         SaveStore::Hold([this] { return _userProfile.IsDirty(); }, [this] { StageUserProfile(); });
 }

@@ -145,6 +145,7 @@ private:
     void StageUserProfile();
 
     UserProfile _userProfile;
+    /// Only once the stored record has been read, which writing would otherwise replace with an empty one.
     Subscription _holdsProfile;
     /// Counted as landed by every record that is staged meanwhile.
     int64_t _coinsInFlight = 0;
@@ -153,7 +154,6 @@ private:
     std::string _userID;
     std::string _abGroup;
     double _pauseTime = 0;
-    bool _isProfileLoaded = false;
     bool _isIncreaseLevel = false;
     bool _activeLeaderBoard = true;
 };
