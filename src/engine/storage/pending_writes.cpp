@@ -116,13 +116,18 @@ bool PendingWrites::TellStored() {
     if (due.empty()) return true;
     KeyValueStore::Batch told;
     isTelling = true;
-    for (const auto& [teller, message] : due) {
-        if (teller->isOpen) teller->tell(message.message);
+    for (auto& [teller, message] : due) {
+        // A teller may stop telling while another tells.
+        if (!teller->isOpen) {
+            outbox.push_back(std::move(message));
+            continue;
+        }
+        teller->tell(message.message);
         told[message.key] = std::nullopt;
     }
     isTelling = false;
     // Should this fail, a kill before the next write that works tells them again.
-    if (Use<KeyValueStore>().Write(told)) return true;
+    if (told.empty() || Use<KeyValueStore>().Write(told)) return true;
     batch.merge(told);
     return false;
 }
