@@ -1,6 +1,8 @@
 """The browser game's figures, in Chromium on a phone's profile: a mid-range phone's processor (four times slower
 than this machine's), 1.6 Mbps down and 150 ms of latency, from a server on this machine that compresses with gzip
-as static hosts do. The first visit starts with nothing kept; the second has no connection at all.
+as static hosts do. The first visit starts with nothing kept; the second has no connection at all. WebKit, which every
+browser on an iPhone is, cannot be slowed through its driver, so only what it downloads before its first frame is
+measured there.
 
     bench/web/measure.py [--json] SITE
 """
@@ -21,6 +23,7 @@ PROFILE = {"latency": 150, "downloadThroughput": 1_600_000 / 8, "uploadThroughpu
 CPU_SLOWDOWN = 4
 BUDGETS = [
     ("web_kb_before_first_frame", 600, "gzipped, on the wire, until the cover lifts"),
+    ("web_kb_before_first_frame_webkit", 600, "the same in WebKit, its bodies only"),
     ("web_seconds_to_play", 4.5, "until the cover lifts, on the phone's profile"),
     ("web_seconds_to_play_offline", 2, "the same, on a second visit with no connection"),
 ]
@@ -32,6 +35,15 @@ LIFT = """new MutationObserver((_, observer) => {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     window.lifted = { seconds: performance.now() / 1000, bytes: entries.reduce((sum, e) => sum + e.transferSize, 0) };
 }).observe(document, { attributes: true, subtree: true, attributeFilter: ['class'] });"""
+
+
+# In WebKit: when the cover began to lift, and which files had been asked for by then, by the page's clock.
+WEBKIT_LIFT = """(() => {
+    const lift = document.getAnimations().find((each) => each.effect?.target?.id === 'cover');
+    if (!lift || lift.startTime === null) return null;
+    const asked = performance.getEntriesByType('resource').filter((entry) => entry.startTime < lift.startTime);
+    return asked.map((entry) => new URL(entry.name).pathname + new URL(entry.name).search);
+})()"""
 
 
 class GzipHandler(http.server.SimpleHTTPRequestHandler):
@@ -50,6 +62,7 @@ class GzipHandler(http.server.SimpleHTTPRequestHandler):
         if not path.is_file() or "gzip" not in self.headers.get("Accept-Encoding", ""):
             return super().send_head()
         body = gzip.compress(path.read_bytes(), 6)
+        self.server.sent.append((self.path, len(body)))
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(str(path)))
         self.send_header("Content-Encoding", "gzip")
@@ -73,10 +86,36 @@ def visit(browser, address, network=True):
     return tab, lifted
 
 
-def measure(site):
+def start_server(site):
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(GzipHandler, directory=site))
+    server.sent = []
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    address = f"http://127.0.0.1:{server.server_port}/"
+    return server, f"http://127.0.0.1:{server.server_port}/"
+
+
+def webkit_kb_before_first_frame(site):
+    """The page and the files that it had asked for when the cover lifted, as often as they were sent."""
+    from webkit import WebKit
+
+    server, address = start_server(site)
+    browser = WebKit()
+    try:
+        browser._driver.get(address)
+        deadline = time.monotonic() + 120
+        while (asked := browser.evaluate(WEBKIT_LIFT)) is None:
+            assert time.monotonic() < deadline, "the game did not start in WebKit"
+            time.sleep(0.02)
+        sent = server.sent[:]
+    finally:
+        browser.close()
+        server.shutdown()
+        server.server_close()
+    before = {"/", *asked}
+    return round(sum(size for path, size in sent if path in before) / 1000, 1)
+
+
+def measure(site):
+    server, address = start_server(site)
     browser = Chromium()
     try:
         tab, first = visit(browser, address)
@@ -95,6 +134,7 @@ def measure(site):
         "web_kb_before_first_frame": round(first["bytes"] / 1000, 1),
         "web_seconds_to_play": round(first["seconds"], 2),
         "web_seconds_to_play_offline": round(offline["seconds"], 2),
+        "web_kb_before_first_frame_webkit": webkit_kb_before_first_frame(site),
     }
 
 
