@@ -52,16 +52,7 @@ TEST_F(InputTest, ARefusedOrInterruptedDropGlidesBack) {
 }
 
 TEST_F(InputTest, TheBoostersLeaveTheTrayFreeAndTheirPricesClearOfTheBannerAtEveryShape) {
-    // From 3:4 to 9:21, upright and turned, with a notch and a home bar.
-    for (const Vec2Int size : {Vec2Int{540, 720},
-                               {540, 960},
-                               {540, 1170},
-                               {540, 1260},
-                               {720, 540},
-                               {960, 540},
-                               {1170, 540},
-                               {1260, 540},
-                               {2796, 1290}}) {
+    for (const Vec2Int size : SHAPES) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         screenSize = size;
         notch = true;
