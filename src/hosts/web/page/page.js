@@ -196,20 +196,21 @@ const fetched = new Map();
 
 /**
  * Leaves what this visit has of the build where the service worker looks before it downloads: some browsers'
- * service workers do not share the page's HTTP cache, and would fetch it all again. The page itself and its
- * icons are taken only from the cache, never from the network.
+ * service workers do not share the page's HTTP cache, and would fetch it all again. The page itself and the files
+ * that its links name come from the browser's cache where it has them.
  */
 async function handOver() {
-    const cache = await caches.open('cellvane-fetched');
-    const page = new URL('index.html', location.href).href;
+    const cached = (url) => () => fetch(url, { cache: 'force-cache' }).catch(() => null);
     const links = [...document.querySelectorAll('link[href]')].map((link) => link.href);
-    const others = links.filter((url) => new URL(url).origin === location.origin);
-    for (const [address, url] of [[page, location.href], ...others.map((url) => [url, url])]) {
-        const response = await fetch(url, { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
-        if (response?.ok && !(await caches.match(address))) await cache.put(address, response);
-    }
-    for (const [address, bytes] of fetched) {
-        if (!(await caches.match(address))) await cache.put(address, new Response(bytes));
+    const files = [
+        [new URL('index.html', location.href).href, cached(location.href)],
+        ...links.filter((url) => new URL(url).origin === location.origin).map((url) => [url, cached(url)]),
+        ...[...fetched].map(([address, bytes]) => [address, async () => new Response(bytes)]),
+    ];
+    for (const [address, take] of files) {
+        if (await caches.match(address)) continue;
+        const response = await take();
+        if (response?.ok) await (await caches.open('cellvane-fetched')).put(address, response);
     }
 }
 
