@@ -9,7 +9,15 @@ std::vector<std::string> Seeds() {
     StartTour(game);
     PlayALittle(game);
     game.Quit();
-    return {DumpJson(game.store.entries)};
+    // The player's record with far more boosters than there are kinds.
+    nlohmann::json swollen = nlohmann::json::object();
+    for (const auto& [key, text] : game.store.entries) {
+        nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+        if (value.is_object() && value.contains("boosterDatas"))
+            value["boosterDatas"] = nlohmann::json(75'000, nlohmann::json::object());
+        swollen[key] = value.is_discarded() ? nlohmann::json(text) : value;
+    }
+    return {DumpJson(game.store.entries), DumpJson(swollen)};
 }
 
 void Fuzz(std::string_view input) {
