@@ -7,6 +7,7 @@ measured there.
     bench/web/measure.py [--json] SITE
 """
 
+import collections
 import functools
 import gzip
 import http.server
@@ -37,11 +38,13 @@ LIFT = """new MutationObserver((_, observer) => {
 }).observe(document, { attributes: true, subtree: true, attributeFilter: ['class'] });"""
 
 
-# In WebKit: when the cover began to lift, and which files had been asked for by then, by the page's clock.
-WEBKIT_LIFT = """(() => {
-    const lift = document.getAnimations().find((each) => each.effect?.target?.id === 'cover');
-    if (!lift || lift.startTime === null) return null;
-    const asked = performance.getEntriesByType('resource').filter((entry) => entry.startTime < lift.startTime);
+# In WebKit, once the game shows: what the page had asked for by then, by the page's clock. It asks for the later
+# pack as the game shows.
+WEBKIT_ASKED = """(() => {
+    if (!document.querySelector('#cover.lifted')) return null;
+    const entries = performance.getEntriesByType('resource');
+    const later = entries.find((entry) => entry.name.includes(document.body.dataset.later));
+    const asked = entries.filter((entry) => !later || entry.startTime < later.startTime);
     return asked.map((entry) => new URL(entry.name).pathname + new URL(entry.name).search);
 })()"""
 
@@ -86,15 +89,22 @@ def visit(browser, address, network=True):
     return tab, lifted
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser closed in the middle of a download.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def start_server(site):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(GzipHandler, directory=site))
+    server = QuietServer(("127.0.0.1", 0), functools.partial(GzipHandler, directory=site))
     server.sent = []
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_port}/"
 
 
 def webkit_kb_before_first_frame(site):
-    """The page and the files that it had asked for when the cover lifted, as often as they were sent."""
+    """The page and the files that it had asked for when the game showed, each time that it asked."""
     from webkit import WebKit
 
     server, address = start_server(site)
@@ -102,16 +112,20 @@ def webkit_kb_before_first_frame(site):
     try:
         browser._driver.get(address)
         deadline = time.monotonic() + 120
-        while (asked := browser.evaluate(WEBKIT_LIFT)) is None:
+        while (asked := browser.evaluate(WEBKIT_ASKED)) is None:
             assert time.monotonic() < deadline, "the game did not start in WebKit"
-            time.sleep(0.02)
-        sent = server.sent[:]
+            time.sleep(0.05)
     finally:
         browser.close()
         server.shutdown()
         server.server_close()
-    before = {"/", *asked}
-    return round(sum(size for path, size in sent if path in before) / 1000, 1)
+    times = collections.Counter(["/", *asked])
+    total = 0
+    for path, size in server.sent:
+        if times[path] > 0:
+            times[path] -= 1
+            total += size
+    return round(total / 1000, 1)
 
 
 def measure(site):

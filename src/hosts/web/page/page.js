@@ -240,15 +240,18 @@ async function afterTheFirstFrame() {
 }
 
 async function start() {
-    await becomeOnlyTab();
     const total = ['script', 'wasm', 'pack'].reduce((sum, name) => sum + Number(document.body.dataset[`${name}Size`]), 0);
     const progress = (bytes) => (element('loading').value += bytes / total);
-    const [[script], [, program], [pack]] = await Promise.all([
-        download('script', progress),
+    // Started at once, also while another tab plays: they are most of the wait. The JavaScript runs while the
+    // program still comes.
+    const files = Promise.all([
+        download('script', progress).then(([script]) => run(script)),
         download('wasm', progress, compile),
         download('pack', progress),
     ]);
-    await run(script);
+    files.catch(() => {});
+    await becomeOnlyTab();
+    const [, [, program], [pack]] = await files;
     const page = { fail, ready, listen, measure, storage, showKeyboard: (show) => keyboard.show(show) };
     const instantiateWasm = (imports, done) => {
         WebAssembly.instantiate(program, imports).then(
