@@ -11,7 +11,7 @@ import tempfile
 
 from PIL import Image
 
-from support import SIZE, game_time
+from support import SIZE, end, game_time
 
 DENSITY = 1.5
 FLAGS = """--headless --remote-debugging-pipe --use-angle=swiftshader --enable-unsafe-swiftshader --no-first-run
@@ -33,8 +33,9 @@ class Chromium:
         self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
 
     def close(self):
-        with self._process:
-            self._process.terminate()
+        end(self._process)
+        self._process.stdin.close()
+        self._process.stdout.close()
         shutil.rmtree(self._profile, ignore_errors=True)
 
     def call(self, method, session=None, **params):

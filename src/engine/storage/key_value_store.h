@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,4 +26,7 @@ public:
     virtual Entries ReadRange(std::string_view prefix, size_t limit = SIZE_MAX) const = 0;
     /// Writes all of the batch or, answering false, none of it, whenever the process dies.
     [[nodiscard]] virtual bool Write(const Batch& batch) = 0;
+    /// Writes the batch that `make` builds from what it reads here, with no other process writing in between.
+    /// What `make` throws goes through, and nothing is written.
+    [[nodiscard]] virtual bool Update(const std::function<Batch()>& make) { return Write(make()); }
 };

@@ -22,6 +22,8 @@ void ForEachLastingField(Profile& profile, Visitor visit) {
     visit("changedName", profile.changedName);
     visit("syncTime", profile.syncTime);
     visit("syncedProgress", profile.syncedProgress);
+    visit("pendingSyncTime", profile.pendingSyncTime);
+    visit("pendingProgress", profile.pendingProgress);
     visit("currentLevel", profile.currentLevel);
     visit("loopLevel", profile.loopLevel);
     visit("ingameCurrency", profile.ingameCurrency);

@@ -38,6 +38,10 @@ struct ProfileData {
     /// The stamp of the online record when this device last knew what it held, which was `syncedProgress`.
     std::string syncTime;
     SyncedProgress syncedProgress;
+    /// The stamp of a write of the online record whose answer has not come, and what `syncedProgress` is
+    /// once it is known to have landed.
+    std::string pendingSyncTime;
+    SyncedProgress pendingProgress;
     /// The tray that goes with `savedLevelProgress`: a colour string for each slot.
     std::optional<std::vector<std::string>> savedRandomStacks;
     std::optional<LevelDataProgress> savedLevelProgress;
