@@ -1,10 +1,13 @@
 """The browser game's figures, in Chromium on a phone's profile: a mid-range phone's processor (four times slower
 than this machine's), 1.6 Mbps down and 150 ms of latency, from a server on this machine that compresses with gzip
-as static hosts do. The first visit starts with nothing kept; the second has no connection at all.
+as static hosts do. The first visit starts with nothing kept; the second has no connection at all. WebKit, which every
+browser on an iPhone is, cannot be slowed through its driver, so only what it downloads before its first frame is
+measured there.
 
     bench/web/measure.py [--json] SITE
 """
 
+import collections
 import functools
 import gzip
 import http.server
@@ -21,6 +24,7 @@ PROFILE = {"latency": 150, "downloadThroughput": 1_600_000 / 8, "uploadThroughpu
 CPU_SLOWDOWN = 4
 BUDGETS = [
     ("web_kb_before_first_frame", 600, "gzipped, on the wire, until the cover lifts"),
+    ("web_kb_before_first_frame_webkit", 600, "the same in WebKit, its bodies only"),
     ("web_seconds_to_play", 4.5, "until the cover lifts, on the phone's profile"),
     ("web_seconds_to_play_offline", 2, "the same, on a second visit with no connection"),
 ]
@@ -32,6 +36,17 @@ LIFT = """new MutationObserver((_, observer) => {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     window.lifted = { seconds: performance.now() / 1000, bytes: entries.reduce((sum, e) => sum + e.transferSize, 0) };
 }).observe(document, { attributes: true, subtree: true, attributeFilter: ['class'] });"""
+
+
+# In WebKit, once the game shows: what the page had asked for by then, by the page's clock. It asks for the later
+# pack as the game shows.
+WEBKIT_ASKED = """(() => {
+    if (!document.querySelector('#cover.lifted')) return null;
+    const entries = performance.getEntriesByType('resource');
+    const later = entries.find((entry) => entry.name.includes(document.body.dataset.later));
+    const asked = entries.filter((entry) => !later || entry.startTime < later.startTime);
+    return asked.map((entry) => new URL(entry.name).pathname + new URL(entry.name).search);
+})()"""
 
 
 class GzipHandler(http.server.SimpleHTTPRequestHandler):
@@ -50,6 +65,7 @@ class GzipHandler(http.server.SimpleHTTPRequestHandler):
         if not path.is_file() or "gzip" not in self.headers.get("Accept-Encoding", ""):
             return super().send_head()
         body = gzip.compress(path.read_bytes(), 6)
+        self.server.sent.append((self.path, len(body)))
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(str(path)))
         self.send_header("Content-Encoding", "gzip")
@@ -73,10 +89,47 @@ def visit(browser, address, network=True):
     return tab, lifted
 
 
-def measure(site):
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(GzipHandler, directory=site))
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser closed in the middle of a download.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
+def start_server(site):
+    server = QuietServer(("127.0.0.1", 0), functools.partial(GzipHandler, directory=site))
+    server.sent = []
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    address = f"http://127.0.0.1:{server.server_port}/"
+    return server, f"http://127.0.0.1:{server.server_port}/"
+
+
+def webkit_kb_before_first_frame(site):
+    """The page and the files that it had asked for when the game showed, each time that it asked."""
+    from webkit import WebKit
+
+    server, address = start_server(site)
+    browser = WebKit()
+    try:
+        browser._driver.get(address)
+        deadline = time.monotonic() + 120
+        while (asked := browser.evaluate(WEBKIT_ASKED)) is None:
+            assert time.monotonic() < deadline, "the game did not start in WebKit"
+            time.sleep(0.05)
+    finally:
+        browser.close()
+        server.shutdown()
+        server.server_close()
+    times = collections.Counter(["/", *asked])
+    total = 0
+    for path, size in server.sent:
+        if times[path] > 0:
+            times[path] -= 1
+            total += size
+    return round(total / 1000, 1)
+
+
+def measure(site):
+    server, address = start_server(site)
     browser = Chromium()
     try:
         tab, first = visit(browser, address)
@@ -95,6 +148,7 @@ def measure(site):
         "web_kb_before_first_frame": round(first["bytes"] / 1000, 1),
         "web_seconds_to_play": round(first["seconds"], 2),
         "web_seconds_to_play_offline": round(offline["seconds"], 2),
+        "web_kb_before_first_frame_webkit": webkit_kb_before_first_frame(site),
     }
 
 

@@ -2,6 +2,11 @@
 #include <functional>
 
 #include "engine/core/json.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "game/board/boosters/hexa_booster_button.h"
+#include "game/screens/support/save_warning.h"
+#include "hosts/headless/canvas_probe.h"
 #include "services/local/store/store_ledger.h"
 #include "support/board_test.h"
 
@@ -85,6 +90,57 @@ TEST_F(FailingStorageTest, WhenAllWritesFailFromTheNthOnTheNextStartFindsAStateT
         previous = found;
     }
     EXPECT_EQ(previous, BOUGHT);
+}
+
+/// Where the game says that it cannot save.
+class SaveNoticeTest : public BoardTest {
+protected:
+    /// A rectangle of the canvas in pixels from the top left, as the probe gives controls.
+    static Rect Pixels(const SceneObject& object) {
+        const Canvas& canvas = *Canvas::Main();
+        const Rect area = object.Get<RectTransform>()->WorldRect();
+        return {CanvasProbe::Flip(canvas.CanvasToScreen({area.min.x, area.max.y})),
+                CanvasProbe::Flip(canvas.CanvasToScreen({area.max.x, area.min.y}))};
+    }
+
+    /// The notice shows, and covers no control but the banner, no booster's price and no cell of the board.
+    void ExpectANoticeThatHidesNothing() {
+        const Handle<SceneObject> notice = Canvas::Main()->Object().Get<SaveWarning>()->notice;
+        ASSERT_TRUE(notice->IsActiveInHierarchy());
+        const Rect covered = Pixels(*notice);
+        for (const CanvasProbe::Control& control : State().controls) {
+            if (control.name != "Banner")
+                EXPECT_TRUE(control.rect.Intersection(covered).IsEmpty()) << control.name;
+        }
+        for (const HexaBoosterButton* booster :
+             Canvas::Main()->Object().GetAllInChildren<HexaBoosterButton>()) {
+            EXPECT_TRUE(Pixels(booster->boosterPrice->Object()).Intersection(covered).IsEmpty());
+        }
+        if (const auto board = BoardProbe::Look()) {
+            for (const auto& cell : board->cells) EXPECT_FALSE(covered.Contains(cell.at)) << cell.TS;
+        }
+    }
+};
+
+TEST_F(SaveNoticeTest, ItHidesNothingThatThePlayerNeedsAtHomeOrInALevelAtEveryShape) {
+    for (const Vec2Int size : SHAPES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        screenSize = size;
+        notch = true;
+        LaunchAt(10);
+        // The offer that this level brings.
+        if (!State().popups.empty()) Click("Close");
+        store.failsWrite = [](int) { return true; };
+        // Leaving saves.
+        Pause();
+        Resume();
+        Wait(100);
+        ExpectANoticeThatHidesNothing();
+        Click("Play");
+        ExpectANoticeThatHidesNothing();
+        Kill();
+        store.failsWrite = nullptr;
+    }
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
     def send_response(self, code, message=None):
         super().send_response(code, message)
+        self.server.answered.append((self.path.lstrip("/"), code))
         kept = code == 200 and "?" in self.path
         self.send_header("Cache-Control", "max-age=31536000, immutable" if kept else "no-cache")
 
@@ -55,9 +56,11 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def start_server(test, directory, handler=QuietHandler, port=0):
-    """Serves the folder for the length of the test, and notes what is asked of it in `asked`."""
+    """Serves the folder for the length of the test, and notes what is asked of it in `asked`, and the answers'
+    statuses in `answered`."""
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=directory))
     server.asked = []
+    server.answered = []
     threading.Thread(target=server.serve_forever, daemon=True).start()
     test.addCleanup(server.server_close)
     test.addCleanup(server.shutdown)
@@ -74,12 +77,18 @@ class GameTab(Tab):
         """The id of what the page shows over the game, if anything."""
         return self.evaluate("document.querySelector('#cover:not(.lifted) > [id]:not([hidden])')?.id")
 
-    def warns_of_storage(self):
-        return self.evaluate("document.getElementById('cannot-save')?.hidden === false")
+    def notices(self):
+        """What the page itself shows beside the game and its cover."""
+        return self.evaluate(
+            "[...document.body.children].filter((e) => !e.hidden && !['game', 'keyboard', 'cover', ''].includes(e.id)).map((e) => e.id)"
+        )
+
+    def wait_until_lifted(self):
+        wait_for(lambda: self.evaluate("!!document.querySelector('#cover.lifted')"), "the game to start")
+        return self
 
     def wait_until_started(self):
-        wait_for(lambda: self.evaluate("!!document.querySelector('#cover.lifted')"), "the game to start")
-        self.play_for(6)
+        self.wait_until_lifted().play_for(6)
         return self
 
     def stored_record(self):
@@ -139,7 +148,7 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(self.browser.errors(), [])
         logged = [line for line in self.browser.console() if line.startswith("Error: ")]
         self.assertEqual([line for line in logged if not re.search(self.expected_errors, line)], [])
-        self.assertEqual([url for url in self.browser.requests() if not url.startswith(self.address)], [])
+        self.assertEqual([url for url in self.browser.requests() if not url.startswith((self.address, "data:", "blob:"))], [])
 
     def open(self, before_scripts="", browser=None):
         tab = GameTab(browser or self.browser, FIXED_CHANCE + before_scripts)
@@ -153,8 +162,9 @@ class BrowserTest(unittest.TestCase):
 
     def test_what_comes_before_the_first_frame_is_small(self):
         index = (SITE / "index.html").read_text()
-        first = ["index.html", "icon.svg"] + [a.split("?")[0] for a in re.findall(r'(?:href|src|data-wasm|data-pack)="([^"]+\?\w+)"', index)]
-        self.assertEqual(sorted(set(first)), ["assets.pack", "cellvane.js", "cellvane.wasm", "icon.svg", "index.html", "page.css", "page.js"])
+        first = ["index.html"] + [a.split("?")[0] for a in re.findall(r'(?:href|src|data-\w+)="([^"]+\?\w+)"', index)]
+        self.assertEqual(sorted(set(first)), ["assets.pack", "cellvane.js", "cellvane.wasm", "index.html", "later.pack"])
+        first.remove("later.pack")
         size = sum(len(gzip.compress((SITE / name).read_bytes(), 6)) for name in set(first))
         print(f"{size} bytes gzipped ... ", end="", flush=True)
         # At most 600 kB may come over the wire before the first frame: this leaves room for the headers.
@@ -197,7 +207,7 @@ class BrowserTest(unittest.TestCase):
         self.server.shutdown()
         self.server.server_close()
         offline = self.open().wait_until_started()
-        self.assertIn("data-build='2'", offline.evaluate("fetch('icon.svg').then((answer) => answer.text())"))
+        self.assertIn("data-build='2'", offline.evaluate("document.querySelector('#cover img').src"))
         self.browser.events.clear()
 
     def test_a_kept_file_that_is_damaged_or_missing_is_fetched_again(self):
@@ -230,7 +240,12 @@ class BrowserTest(unittest.TestCase):
             damaged[len(damaged) // 2] ^= 0xFF
             file.write_bytes(damaged)
 
-        cases = [("cellvane.wasm", Path.unlink), ("cellvane.wasm", changed), ("assets.pack", cut_short), ("assets.pack", changed)]
+        def of_another_build(file):
+            script = file.read_bytes()
+            file.write_bytes(script[:-1] + b"\n")
+
+        cases = [("cellvane.wasm", Path.unlink), ("cellvane.wasm", changed), ("assets.pack", cut_short), ("assets.pack", changed),
+                 ("cellvane.js", cut_short), ("cellvane.js", of_another_build)]
         for name, damage in cases:
             with self.subTest(name=name, damage=damage.__name__):
                 file, _ = self.build_file(name)
@@ -333,20 +348,20 @@ class BrowserTest(unittest.TestCase):
         tab = self.open("HTMLCanvasElement.prototype.getContext = () => null;")
         wait_for(lambda: tab.message() == "no-webgl", "the message")
 
-    def test_with_storage_blocked_it_plays_and_says_once_that_it_cannot_save(self):
+    def test_with_storage_blocked_it_plays_and_only_the_game_says_that_it_cannot_save(self):
         self.expected_errors += FAILED_WRITES
-        tab = self.open(BLOCK_STORAGE)
-        wait_for(tab.warns_of_storage, "the warning")
-        tab.wait_until_started()
-        tab.evaluate("element('cannot-save').hidden = true")
+        tab = self.open(BLOCK_STORAGE).wait_until_lifted()
+        self.assertEqual(tab.notices(), [])
+        tab.play_for(2)
         tab.set_hidden(True)
-        self.assertFalse(tab.warns_of_storage())
+        tab.set_hidden(False)
+        self.assertEqual(tab.notices(), [])
         self.assertIsNone(tab.message())
+        self.assertTrue(any(re.search(FAILED_WRITES[1:], line) for line in self.browser.console()))
 
     def test_what_full_storage_refuses_is_saved_once_there_is_room(self):
         self.expected_errors += FAILED_WRITES
         tab = self.open(FILL_STORAGE)
-        wait_for(tab.warns_of_storage, "the warning")
         tab.wait_until_started()
         self.assertIsNone(tab.evaluate(f"localStorage['{SAVE}']"))
         tab.evaluate("localStorage.clear()")

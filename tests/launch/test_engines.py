@@ -1,5 +1,6 @@
 """The browser game in the engines of phones' browsers: Chromium, WebKit and Firefox's, all under Xvfb."""
 
+import collections
 import json
 import re
 import time
@@ -9,7 +10,7 @@ import chromium
 from firefox import Firefox
 from support import PLAYER_IN_A_LEVEL, cell_at, drive, game_time, reference_picture, wait_for, wait_for_picture
 import test_browser
-from test_browser import RECORD, SAVE, QuietHandler, serve
+from test_browser import RECORD, SAVE, SITE, QuietHandler, start_server
 from webkit import WebKit
 
 
@@ -74,7 +75,8 @@ class EngineTest:
     name = None
 
     def setUp(self):
-        self.address = serve(self, SiteHandler)
+        self.server = start_server(self, SITE, SiteHandler)
+        self.address = f"http://127.0.0.1:{self.server.server_port}/"
         self.started = time.monotonic()
         self.page = self.Engine()
         self.addCleanup(self.page.close)
@@ -87,7 +89,7 @@ class EngineTest:
         self.assertEqual(self.page.errors(), [])
         logged = [line for line in self.page.console() if line.startswith("Error: ")]
         self.assertEqual([line for line in logged if not re.search(test_browser.BrowserTest.expected_errors, line)], [])
-        self.assertEqual([url for url in self.page.requests() if not url.startswith(self.address)], [])
+        self.assertEqual([url for url in self.page.requests() if not url.startswith((self.address, "data:", "blob:"))], [])
 
     def wait_until_started(self):
         wait_for(lambda: self.page.evaluate("!!document.querySelector('#cover.lifted')"), "the game to start")
@@ -120,6 +122,21 @@ class EngineTest:
         self.assertEqual(record["savedRandomStacks"], ["YYY", "GGB", ""])
         self.assertEqual(cell_at({"cells": record["savedLevelProgress"]["mapData"]}, 0, 0)["TS"], "RR")
         wait_for_picture(self.page.screenshot, dropped, f"{self.name}-reloaded")
+
+
+    def test_a_first_visit_downloads_each_file_once(self):
+        self.page.open(self.address, {})
+        self.wait_until_started()
+        wait_for(lambda: self.page.evaluate("!!navigator.serviceWorker.controller"), "the service worker")
+        downloads = collections.Counter(
+            (path.split("?")[0] or "index.html") for path, status in self.server.answered if status == 200
+        )
+        size = sum((SITE / name).stat().st_size * count for name, count in downloads.items() if name != "empty")
+        print(f"{size} bytes ... ", end="", flush=True)
+        # WebKitGTK's service worker shares no cache with the page, and the page cannot hand it its own bytes.
+        again = {"index.html": 2} if self.Engine is WebKit else {}
+        self.assertEqual({name: count for name, count in downloads.items() if count > 1}, again)
+        self.assertGreaterEqual(downloads.keys(), {"index.html", "cellvane.js", "cellvane.wasm", "assets.pack", "later.pack"})
 
 
 class ChromiumTest(EngineTest, unittest.TestCase):

@@ -19,6 +19,16 @@ protected:
     using Counts = std::array<int, 3>;
 
     static constexpr Counts FAR_GOAL{MAX_TILES, 0, 0};
+    /// Phones' screens from 3:4 to 9:21, upright and turned, in pixels.
+    static constexpr std::array<Vec2Int, 9> SHAPES{{{540, 720},
+                                                    {540, 960},
+                                                    {540, 1170},
+                                                    {540, 1260},
+                                                    {720, 540},
+                                                    {960, 540},
+                                                    {1170, 540},
+                                                    {1260, 540},
+                                                    {2796, 1290}}};
 
     /// Plain cells from (0, 0) to the right.
     static Cells Row(const Strings& stacks);

@@ -87,14 +87,14 @@ void BuildLoadingView(SceneObject& root) {
     loading.percentage = Kit::Text(root, At::Center(0, -520, 300, 70), Kit::Outlined(Theme::BODY_TEXT));
 }
 
-/// Above all but the test overlay, and no obstacle to the finger.
+/// In the banner's place and over it, which every screen keeps clear of, so that it hides nothing that the
+/// player needs; above all but the test overlay.
 void AddSaveWarning(SceneObject& canvas) {
-    RectTransform& layer = Kit::SafeArea(AddLayer(canvas, "SaveWarning"));
-    // Below the bars at the top, and above the board.
-    RectTransform& notice = Kit::Panel(layer, At::Top(0, 460, 960, 170), Theme::CREAM);
-    notice.Object().name = "CannotSave";
-    Kit::Words(notice, At::Fill(40, 16, 40, 16), Kit::Inked(Theme::SMALL_TEXT).Wrapped(), "UI_CANNOT_SAVE");
-    layer.Object().Add<SaveWarning>().notice = notice.Object();
+    RectTransform& notice = AddBottomStrip(canvas, "CannotSave");
+    notice.Object().Add<Box>().color = Theme::CREAM;
+    Kit::Words(notice, At::Top(0, Theme::BANNER_HEIGHT / 2, 1000, Theme::BANNER_HEIGHT - 20),
+               Kit::Inked(Theme::SMALL_TEXT).Wrapped(), "UI_CANNOT_SAVE");
+    canvas.Add<SaveWarning>().notice = notice.Object();
 }
 
 void BuildInfoPopup(SceneObject& root) {

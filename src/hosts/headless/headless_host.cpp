@@ -1,5 +1,6 @@
 #include "hosts/headless/headless_host.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -58,12 +59,15 @@ void HeadlessHost::BeginRun() {
 }
 
 void HeadlessHost::ConfigureScreen() const {
-    // Of a phone 390 points wide, at 160 points to the inch.
+    // Of a phone 390 points across, at 160 points to the inch. Turned on its side, its notch is at the left,
+    // and the right is kept as clear.
     const Vec2 size = screenSize;
-    const float point = size.x / 390;
-    const float top = notch ? std::round(47 * point) : 0;
-    const float bottom = notch ? std::round(34 * point) : 0;
-    Screen::Current().Configure(size, {{0, bottom}, {size.x, size.y - top}}, 160 * point);
+    const float point = std::min(size.x, size.y) / 390;
+    const auto inset = [this, point](float points) { return notch ? std::round(points * point) : 0; };
+    const bool turned = size.x > size.y;
+    const Vec2 low = turned ? Vec2(inset(47), inset(21)) : Vec2(0, inset(34));
+    const Vec2 high = turned ? Vec2(inset(47), 0) : Vec2(0, inset(47));
+    Screen::Current().Configure(size, {low, size - high}, 160 * point);
 }
 
 void HeadlessHost::Quit() {

@@ -1,10 +1,16 @@
 #include "engine/render/world_label.h"
 #include "engine/scene/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/board/boosters/hexa_booster_button.h"
 #include "game/board/cells/hexa_base_tile.h"
 #include "game/board/input/field_rotation.h"
 #include "game/board/input/hexa_tile_move_controller.h"
 #include "game/board/level/hexa_map_loader.h"
 #include "game/board/stacks/hexa_stack.h"
+#include "game/flow/game_master.h"
+#include "game/monetisation/ads/ad_policy.h"
 #include "game/screens/support/look_at_camera_billboard.h"
 #include "support/board_test.h"
 
@@ -45,17 +51,30 @@ TEST_F(InputTest, ARefusedOrInterruptedDropGlidesBack) {
     EXPECT_EQ(Stacks(), (Strings{"RR", ""}));
 }
 
-TEST_F(InputTest, TheBoostersLeaveTheTrayFreeOnAShortScreenWithANotchAndABanner) {
-    screenSize = {540, 960};
-    notch = true;
-    LaunchAt(3);
-    Click("Play");
-    ASSERT_TRUE(State().HasControl("Banner"));
-    constexpr float HALF_A_STACK = 28;
-    const auto controls = State().controls;
-    const auto swap = std::ranges::find(controls, "Swap", &CanvasProbe::Control::name);
-    ASSERT_NE(swap, controls.end());
-    EXPECT_GT(swap->rect.min.y, BoardProbe::ReachSlot(1).value().y + HALF_A_STACK);
+TEST_F(InputTest, TheBoostersLeaveTheTrayFreeAndTheirPricesClearOfTheBannerAtEveryShape) {
+    for (const Vec2Int size : SHAPES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        screenSize = size;
+        notch = true;
+        LaunchAt(10);
+        // The offer that this level brings.
+        if (!State().popups.empty()) Click("Close");
+        Click("Play");
+        ASSERT_TRUE(State().HasControl("Banner"));
+        const float bannerTop =
+            GameMaster::Instance()->Ads().bannerADS->Get<RectTransform>()->WorldRect().max.y;
+        const auto boosters = Canvas::Main()->Object().GetAllInChildren<HexaBoosterButton>();
+        ASSERT_EQ(boosters.size(), 3);
+        for (const HexaBoosterButton* booster : boosters) {
+            EXPECT_GE(booster->boosterPrice->Object().Get<RectTransform>()->WorldRect().min.y, bannerTop);
+        }
+        constexpr float HALF_A_STACK = 28;
+        const auto controls = State().controls;
+        const auto swap = std::ranges::find(controls, "Swap", &CanvasProbe::Control::name);
+        ASSERT_NE(swap, controls.end());
+        EXPECT_GT(swap->rect.min.y, BoardProbe::ReachSlot(1).value().y + HALF_A_STACK * size.y / 1170);
+        Kill();
+    }
 }
 
 TEST_F(InputTest, AStackShowsItsCountAfterHalfASecondOfHoveringBesideIt) {

@@ -151,19 +151,26 @@ void AddBoosterPanel(HexaUIController& hud, Kit::Parent safeArea, HexaBoosterBut
     });
 }
 
-/// The safe area, lowered where a short screen and a banner would push the boosters over the tray.
+/// The safe area, lowered where a short screen and a banner would push the boosters over the tray, and shrunk
+/// towards its floor where lowering alone would put the prices under the banner.
 RectTransform& AddBoosterDock(RectTransform& safeArea) {
     // The camera never shows the tray's front edge lower than this share of the screen.
     constexpr float TRAY_EDGE = 0.237f;
     constexpr float ROW_TOP = BOOSTER_ROW + 115;
-    constexpr float MOST = 88;
+    // How far above the floor the prices under the buttons end, and how close they may come to it.
+    constexpr float PRICES = BOOSTER_ROW - 125;
+    constexpr float CLEARANCE = 4;
+    constexpr float SMALLEST = 0.75f;
     RectTransform& dock = Kit::Node(safeArea, At::Fill());
+    dock.SetPivot({0.5f, 0});
     const auto fit = [&dock] {
         const Canvas& canvas = *Canvas::Main();
         const float floor =
             (Screen::Current().SafeArea().min.y + canvas.BottomInset()) / canvas.PixelsPerUnit();
-        const float overlap = floor + ROW_TOP - TRAY_EDGE * canvas.Area().Size().y;
-        dock.SetAnchoredPosition({0, -glm::clamp(overlap, 0.0f, MOST)});
+        const float overlap = std::max(floor + ROW_TOP - TRAY_EDGE * canvas.Area().Size().y, 0.0f);
+        const float scale = glm::clamp((ROW_TOP - overlap - CLEARANCE) / (ROW_TOP - PRICES), SMALLEST, 1.0f);
+        dock.Object().SetLocalScale(Vec3(scale, scale, 1));
+        dock.SetAnchoredPosition({0, -std::min(overlap, PRICES * scale - CLEARANCE)});
     };
     dock.Listen(dock.onResized, fit);
     return dock;

@@ -1,5 +1,7 @@
 #include "game/scenes/shop/banner.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
 #include "game/scenes/kit/kit.h"
@@ -7,7 +9,8 @@
 
 namespace {
 
-/// Takes the banner's height, and the unsafe edge below it, while it is enabled.
+/// Takes the banner's height, and the unsafe edge below it, while it is enabled. The strips lie on each
+/// other, so the space is given back when the last of them is disabled.
 class BannerSpace : public Component {
 public:
     void OnEnable() override {
@@ -16,7 +19,12 @@ public:
     }
 
     void OnDisable() override {
-        if (canvas) canvas->SetBottomInset(0);
+        if (!canvas) return;
+        const auto strips = canvas->Object().GetAllInChildren<BannerSpace>();
+        const bool last = std::none_of(strips.begin(), strips.end(), [this](const BannerSpace* strip) {
+            return strip != this && strip->IsEnabled() && strip->Object().IsActiveInHierarchy();
+        });
+        if (last) canvas->SetBottomInset(0);
     }
 
     Handle<Canvas> canvas;
@@ -45,13 +53,17 @@ void AddTestBanner(RectTransform& strip) {
 
 }  // namespace
 
-SceneObject& AddBannerStrip(SceneObject& canvas) {
-    RectTransform& strip =
-        Kit::Node(canvas, {{0, 0}, {1, 0}, {0, 0}, {0, Theme::BANNER_HEIGHT}}, "BannerStrip");
+RectTransform& AddBottomStrip(SceneObject& canvas, const char* name) {
+    RectTransform& strip = Kit::Node(canvas, {{0, 0}, {1, 0}, {0, 0}, {0, Theme::BANNER_HEIGHT}}, name);
     strip.Object().SetActive(false);
     strip.raycastTarget = true;
-    strip.Object().Add<Box>().color = Theme::Darker(Theme::NAVY, 0.5f);
     strip.Object().Add<BannerSpace>().canvas = canvas.Get<Canvas>();
+    return strip;
+}
+
+SceneObject& AddBannerStrip(SceneObject& canvas) {
+    RectTransform& strip = AddBottomStrip(canvas, "BannerStrip");
+    strip.Object().Add<Box>().color = Theme::Darker(Theme::NAVY, 0.5f);
     AddTestBanner(strip);
     return strip.Object();
 }

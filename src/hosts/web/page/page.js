@@ -21,8 +21,6 @@ function fail(id) {
 }
 
 const storage = {
-    warned: false,
-
     read(key) {
         try {
             return localStorage.getItem(key);
@@ -43,16 +41,9 @@ const storage = {
             localStorage.setItem(key, text);
             return true;
         } catch {
-            this.warnOnce();
+            // The game tells the player, on every host alike.
             return false;
         }
-    },
-
-    warnOnce() {
-        if (this.warned) return;
-        this.warned = true;
-        element('cannot-save').hidden = false;
-        setTimeout(() => (element('cannot-save').hidden = true), 8000);
     },
 };
 
@@ -119,7 +110,9 @@ function listen(callbacks) {
 }
 
 function ready() {
-    if (!failed) element('cover').classList.add('lifted');
+    if (failed) return;
+    element('cover').classList.add('lifted');
+    afterTheFirstFrame();
 }
 
 /** Waits until no other tab runs the game. Where there are no locks, `storage` still protects the save. */
@@ -175,6 +168,7 @@ async function downloadOnce(name, progress, use, cache) {
         }
         const bytes = await new Blob(chunks).arrayBuffer();
         if (!(await isWhole(address, bytes, size))) throw new Error(`${response.url} is damaged`);
+        fetched.set(address, bytes);
         return [new Uint8Array(bytes), await used];
     } catch (error) {
         progress(-counted);
@@ -184,6 +178,41 @@ async function downloadOnce(name, progress, use, cache) {
 
 /** The program is compiled while it comes. */
 const compile = (body) => WebAssembly.compileStreaming(new Response(body, { headers: { 'Content-Type': 'application/wasm' } }));
+
+/** Runs the checked bytes of the program's JavaScript, which defines `createCellvane`. */
+async function run(script) {
+    const address = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
+    try {
+        await new Promise((onload, onerror) => {
+            document.head.append(Object.assign(document.createElement('script'), { src: address, onload, onerror }));
+        });
+    } finally {
+        URL.revokeObjectURL(address);
+    }
+}
+
+/** The files that this visit has downloaded and checked, by address, for the service worker to keep. */
+const fetched = new Map();
+
+/**
+ * Leaves what this visit has of the build where the service worker looks before it downloads: some browsers'
+ * service workers do not share the page's HTTP cache, and would fetch it all again. The page itself and the files
+ * that its links name come from the browser's cache where it has them.
+ */
+async function handOver() {
+    const cached = (url) => () => fetch(url, { cache: 'force-cache' }).catch(() => null);
+    const links = [...document.querySelectorAll('link[href]')].map((link) => link.href);
+    const files = [
+        [new URL('index.html', location.href).href, cached(location.href)],
+        ...links.filter((url) => new URL(url).origin === location.origin).map((url) => [url, cached(url)]),
+        ...[...fetched].map(([address, bytes]) => [address, async () => new Response(bytes)]),
+    ];
+    for (const [address, take] of files) {
+        if (await caches.match(address)) continue;
+        const response = await take();
+        if (response?.ok) await (await caches.open('cellvane-fetched')).put(address, response);
+    }
+}
 
 /** The sounds and the pictures that no first screen shows come while the game already plays. */
 async function fetchTheRest() {
@@ -197,11 +226,32 @@ async function fetchTheRest() {
     }
 }
 
+/** What has waited for the game to show, once. */
+async function afterTheFirstFrame() {
+    if (afterTheFirstFrame.done) return;
+    afterTheFirstFrame.done = true;
+    await fetchTheRest();
+    // The browser fetches the manifest's icons at once, which would slow the start.
+    document.head.append(Object.assign(document.createElement('link'), { rel: 'manifest', href: 'manifest.json' }));
+    if (!navigator.serviceWorker) return;
+    // Not before: the service worker would download the build beside the page.
+    await handOver().catch((error) => console.warn(error));
+    navigator.serviceWorker.register('service-worker.js').catch((error) => console.warn(error));
+}
+
 async function start() {
-    await becomeOnlyTab();
-    const total = ['wasm', 'pack'].reduce((sum, name) => sum + Number(document.body.dataset[`${name}Size`]), 0);
+    const total = ['script', 'wasm', 'pack'].reduce((sum, name) => sum + Number(document.body.dataset[`${name}Size`]), 0);
     const progress = (bytes) => (element('loading').value += bytes / total);
-    const [[, program], [pack]] = await Promise.all([download('wasm', progress, compile), download('pack', progress)]);
+    // Started at once, also while another tab plays: they are most of the wait. The JavaScript runs while the
+    // program still comes.
+    const files = Promise.all([
+        download('script', progress).then(([script]) => run(script)),
+        download('wasm', progress, compile),
+        download('pack', progress),
+    ]);
+    files.catch(() => {});
+    await becomeOnlyTab();
+    const [, [, program], [pack]] = await files;
     const page = { fail, ready, listen, measure, storage, showKeyboard: (show) => keyboard.show(show) };
     const instantiateWasm = (imports, done) => {
         WebAssembly.instantiate(program, imports).then(
@@ -215,12 +265,6 @@ async function start() {
     };
     const writePack = (module) => module.FS.writeFile('/data/assets.pack', pack);
     await createCellvane({ instantiateWasm, page, preRun: [writePack] });
-    if (failed) return;
-    fetchTheRest();
-    // The browser fetches the manifest's icons at once, which would slow the start.
-    document.head.append(Object.assign(document.createElement('link'), { rel: 'manifest', href: 'manifest.json' }));
-    // Not before: the service worker's downloads would slow the first visit's.
-    navigator.serviceWorker?.register('service-worker.js').catch((error) => console.warn(error));
 }
 
 start().catch((error) => {

@@ -22,8 +22,14 @@ async function isWhole(file, bytes) {
     return [...digest].map((byte) => byte.toString(16).padStart(2, '0')).join('') === file.sha256;
 }
 
-/** The file as this build has it, from the network. One whose address names its content may be cached. */
+/**
+ * The file as this build has it: the copy that the page has left, or one that an earlier build kept under the
+ * same address, and otherwise from the network. One whose address names its content may be cached.
+ */
 async function download(file) {
+    const found = await caches.match(file.url).catch(() => null);
+    const bytes = await found?.arrayBuffer().catch(() => null);
+    if (bytes && (await isWhole(file, bytes))) return new Response(bytes, { headers: found.headers });
     for (const cache of [file.url.includes('?') ? 'force-cache' : 'no-cache', 'reload']) {
         const response = await fetch(file.url, { cache, credentials: 'omit' });
         const bytes = response.ok ? await response.arrayBuffer() : null;
