@@ -189,6 +189,25 @@ TEST_F(GameOnlineDataTest, ABeginnerWithoutAnAccountIsHeldBackUntilTheSixthLevel
     EXPECT_EQ(At("users/me/cc"), "GB");
 }
 
+TEST_F(GameOnlineDataTest, TheRecordIsGivenOnlyWhatTheDeviceHasStored) {
+    // A purchase is granted while the device's storage refuses writes, and the process is killed: the store
+    // delivers it again at the next start, which must not find it in the record already.
+    FetchLinkedPlayerAt(12);
+    store.failsWrite = [](int) { return true; };
+    Profile().AddCoins(500);
+    Wait(31'000);
+    EXPECT_EQ(At("users/me/g"), 70) << "nothing is given while the device cannot store it";
+    Kill();
+    store.failsWrite = nullptr;
+    Restart();
+    MakeManagers();
+    Fetch();
+    Profile().AddCoins(500);
+    Wait(31'000);
+    EXPECT_EQ(Profile().InGameCurrency(), 570);
+    EXPECT_EQ(At("users/me/g"), 570);
+}
+
 TEST_F(GameOnlineDataTest, ChangesAreWrittenHalfAMinuteAfterTheLast) {
     FetchLinkedPlayerAt(12);
     Profile().AddCoins(1);
