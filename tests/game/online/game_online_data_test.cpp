@@ -191,21 +191,24 @@ TEST_F(GameOnlineDataTest, ABeginnerWithoutAnAccountIsHeldBackUntilTheSixthLevel
 
 TEST_F(GameOnlineDataTest, TheRecordIsGivenOnlyWhatTheDeviceHasStored) {
     // A purchase is granted while the device's storage refuses writes, and the process is killed: the store
-    // delivers it again at the next start, which must not find it in the record already.
+    // delivers it again at each start, before or after the meeting with the record, which must not have it
+    // already.
     FetchLinkedPlayerAt(12);
     store.failsWrite = [](int) { return true; };
     Profile().AddCoins(500);
     Wait(31'000);
-    EXPECT_EQ(At("users/me/g"), 70) << "nothing is given while the device cannot store it";
-    Kill();
-    store.failsWrite = nullptr;
-    Restart();
-    MakeManagers();
-    Fetch();
-    Profile().AddCoins(500);
-    Wait(31'000);
+    for (const bool refuses : {true, false}) {
+        SCOPED_TRACE(refuses ? "writes are refused" : "writes work again");
+        Kill();
+        if (!refuses) store.failsWrite = nullptr;
+        Restart();
+        MakeManagers();
+        Profile().AddCoins(500);
+        Fetch();
+        Wait(31'000);
+        EXPECT_EQ(At("users/me/g"), refuses ? 70 : 570);
+    }
     EXPECT_EQ(Profile().InGameCurrency(), 570);
-    EXPECT_EQ(At("users/me/g"), 570);
 }
 
 TEST_F(GameOnlineDataTest, ChangesAreWrittenHalfAMinuteAfterTheLast) {
