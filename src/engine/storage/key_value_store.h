@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/weak.h"
+
 /// Durable texts by key. The host provides the device's.
 class KeyValueStore {
 public:
@@ -25,4 +27,7 @@ public:
     virtual Entries ReadRange(std::string_view prefix, size_t limit = SIZE_MAX) const = 0;
     /// Writes all of the batch or, answering false, none of it, whenever the process dies.
     [[nodiscard]] virtual bool Write(const Batch& batch) = 0;
+    /// Runs `action` once all that Write has taken would outlive a crash of the device's system: at once
+    /// where a write lasts when it answers, later where the system finishes it in the background.
+    virtual void WhenLasting(Action action) { action(); }
 };
