@@ -365,6 +365,17 @@ class BrowserTest(unittest.TestCase):
         tab.call("Storage.overrideQuotaForOrigin", origin=origin)
         self.assertGreater(tab.record()["ingameCurrency"], 0)
 
+    def test_what_an_earlier_build_kept_is_carried_over_once_and_never_over_a_later_save(self):
+        tab = self.open(IN_A_LEVEL).wait_until_started()
+        self.drag_onto_the_middle(tab)
+        self.assertEqual(tab.record()["savedRandomStacks"], ["YYY", "GGB", ""])
+        # A tab of the earlier build saves once more.
+        tab.evaluate(f"localStorage['{SAVE}'] = {json.dumps(json.dumps({RECORD: json.dumps({'isOldUser': True})}))}")
+        tab.call("Page.reload")
+        tab.wait_until_started()
+        dropped = reference_picture("drop 2 0 0", "settle", profile=PLAYER_IN_A_LEVEL)
+        wait_for_picture(tab.screenshot, dropped, "browser-carried-once")
+
     def test_an_unreadable_save_is_kept_aside(self):
         tab = self.open(stored_once('{"cut sho')).wait_until_started()
         self.assertEqual(tab.record()["currentLevel"], 0)
@@ -397,6 +408,9 @@ class BrowserTest(unittest.TestCase):
         wait_for(lambda: first.message() == "open-elsewhere", "the message on coming back")
         second.close()
         self.assertEqual(first.wait_until_started().record()["savedRandomStacks"], ["", "GGB", ""])
+        second_played = reference_picture("drop 2 0 0", "settle", "drop 0 0 1", "settle", profile=PLAYER_IN_A_LEVEL)
+        wait_for_picture(first.screenshot, second_played, "browser-came-back")
+        self.assertIsNone(first.message())
         self.assertEqual([e for e in self.browser.events if e.get("method") == "Page.backForwardCacheNotUsed"], [])
 
     def test_without_locks_a_tab_that_is_behind_stops_and_overwrites_nothing(self):

@@ -97,8 +97,9 @@ const storage = {
         if (!this.database || failed) return 0;
         this.items.set(key, text);
         this.due.set(key, text);
+        const number = this.failing ? 0 : ++this.written;
         this.flush();
-        return this.failing ? 0 : ++this.written;
+        return number;
     },
 
     flush() {
@@ -126,7 +127,10 @@ const storage = {
             });
     },
 
-    /** Stores the next version of each item, and removes the older ones. */
+    /**
+     * Stores the next version of each item, and removes those before the last. The last stays, since WebKit has
+     * been seen to keep only the removals of a transaction that the page's end cuts short.
+     */
     async store(items) {
         const before = new Map(this.versions);
         const transaction = this.database.transaction('items', 'readwrite', { durability: 'strict' });
@@ -137,7 +141,7 @@ const storage = {
         for (const [key, text] of [...carried, ...items]) {
             const version = (this.versions.get(key) ?? 0) + 1;
             records.add(text, [key, version]);
-            records.delete(IDBKeyRange.bound([key], [key, version], false, true));
+            records.delete(IDBKeyRange.bound([key], [key, version - 1], false, true));
             this.versions.set(key, version);
         }
         // Not waiting for the page's next task, which a page that the browser freezes would not run.
