@@ -124,9 +124,6 @@ class Firefox:
     def reload(self):
         self.call("browsingContext.reload", context=self._context, wait="complete")
 
-    def navigate(self, url):
-        self.call("browsingContext.navigate", context=self._context, url=url, wait="complete")
-
     def evaluate(self, expression):
         # The answer comes as JSON, which spares decoding WebDriver's own form of values.
         function = f"async () => JSON.stringify(await ({expression}))"

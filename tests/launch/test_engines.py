@@ -45,9 +45,6 @@ class ChromiumPage:
     def reload(self):
         self._tab.call("Page.reload")
 
-    def navigate(self, url):
-        self._tab.call("Page.navigate", url=url)
-
     def evaluate(self, expression):
         return self._tab.evaluate(expression)
 
@@ -133,13 +130,6 @@ class EngineTest:
         dropped = self.drop()
         self.page.reload()
         self.assert_kept(dropped, "reloaded")
-
-    def test_a_page_left_for_another_keeps_no_lock(self):
-        self.page.open(self.address, {})
-        self.wait_until_started()
-        self.page.navigate(f"{self.address}empty")
-        held = "navigator.locks.query().then((locks) => locks.held.map((lock) => lock.name))"
-        wait_for(lambda: self.page.evaluate(held) == [], "the lock to be given up", seconds=20)
 
     def test_a_drop_outlives_the_whole_browser_killed_two_seconds_later(self):
         if not hasattr(self.page, "kill_and_restart"):

@@ -61,9 +61,6 @@ class WebKit:
     def reload(self):
         self._driver.refresh()
 
-    def navigate(self, url):
-        self._driver.get(url)
-
     def evaluate(self, expression):
         return self._driver.execute_script(f"return (async () => ({expression}))()")
 
