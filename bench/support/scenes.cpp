@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/json.h"
+#include "game/board/level/level_defects.h"
 #include "levels/play/way_in.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::string Layers(int top) {
 /// No two neighbours show the same colour, but what one uncovers is what the next shows.
 HexaLevelData BusiestBoard() {
     constexpr int RADIUS = 3;
-    HexaLevelData level{.maxScore = 100'000};
+    HexaLevelData level{.maxScore = MAX_TILES};
     for (int row = -RADIUS; row <= RADIUS; ++row) {
         for (int slant = -RADIUS; slant <= RADIUS; ++slant) {
             if (std::abs(row + slant) > RADIUS) continue;

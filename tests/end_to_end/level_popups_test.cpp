@@ -1,5 +1,7 @@
+#include "engine/core/json.h"
 #include "engine/core/math.h"
 #include "engine/ui/ui_popup.h"
+#include "game/board/chain/merge_chain.h"
 #include "game/flow/lives/heart_system.h"
 #include "hosts/headless/canvas_probe.h"
 #include "support/board_test.h"
@@ -37,6 +39,41 @@ TEST_F(LevelPopupsTest, BackOpensThePauseAndClosesTheTopmostPopup) {
     EXPECT_THAT(State().popups, ElementsAre("Pause"));
     GoBack();
     EXPECT_THAT(State().popups, IsEmpty());
+}
+
+TEST_F(LevelPopupsTest, ThePauseOpensDuringAChainWhichThenEndsAsItWould) {
+    const std::string nine(9, 'R');
+    const auto openPause = [&](bool isByBack) {
+        // The pause button shows from the second level on.
+        data.files["Level2.dat"] = DumpJson(HexaLevelData{Row({nine, "", nine, ""}), FAR_GOAL[0]});
+        LaunchAt(2);
+        Click("Play");
+        Put("RRRRR", {1, 0});
+        Wait(300);
+        ASSERT_TRUE(MergeChain::IsMoving());
+        isByBack ? Back() : Tap("Pause");
+        Wait(300);
+        EXPECT_THAT(State().popups, ElementsAre("Pause")) << isByBack;
+        EXPECT_TRUE(MergeChain::IsMoving());
+    };
+    const auto expectEnd = [this] {
+        Settle();
+        EXPECT_THAT(Stacks(), ElementsAre("", "", "", ""));
+        EXPECT_EQ(Board().score[0], 23);
+    };
+
+    for (const bool isByBack : {false, true}) {
+        openPause(isByBack);
+        Click("Resume");
+        expectEnd();
+    }
+    // The board is saved as its chain leaves it, and the chain goes on when the level is entered again.
+    openPause(false);
+    Click("Quit");
+    Settle();
+    ASSERT_EQ(State().state, "HOME");
+    Click("Play");
+    expectEnd();
 }
 
 TEST_F(LevelPopupsTest, ARetryFromThePauseAsksFirstAndKeepsTheLastHeart) {

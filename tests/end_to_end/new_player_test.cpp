@@ -77,7 +77,7 @@ protected:
     /// A level that no drop can win, on stacks that take nothing that a beginner is offered.
     void MakeSecondLevelHopeless() {
         data.files["Level2.dat"] =
-            DumpJson(HexaLevelData{Row({"L", "", "W", "", "L", "", "W"}), 100'000, 0, 0});
+            DumpJson(HexaLevelData{Row({"L", "", "W", "", "L", "", "W"}), MAX_TILES, 0, 0});
     }
 };
 

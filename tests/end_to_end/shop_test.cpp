@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_master.h"
@@ -170,10 +171,46 @@ TEST_F(ShopTest, ANewPlayersGiftDoesNotReplaceAPurchaseThatWasWaiting) {
     EXPECT_EQ(State().coins, gift + 600);
 }
 
-TEST_F(ShopTest, APurchaseWaitsForAPackageTableThatKnowsIt) {
+TEST_F(ShopTest, ARemoteTableThatListsSomeProductsLeavesTheOthersTheirLocalRows) {
+    const struct {
+        const char* items;
+        int coins;
+    } cases[] = {
+        {R"([{"PackageName": "Small Golds Package", "Value": "G|700"}])", 700},
+        {"[]", 600},
+        {R"([{"PackageName": "Beginers Bundle", "Value": "G|lots"}, {"PackageName": "Small Golds Package",
+             "Value": "G|700_0|1"}, {"PackageName": "Small Golds Package", "Value": "G|800"}])",
+         600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        Kill();
+        store.entries.clear();
+        remote = DumpJson({{"PackagesData", DumpJson({{"Items", ParseJson(c.items)}})}});
+        OpenShop();
+        EXPECT_THAT(State().labels, testing::IsSupersetOf({"1500", "x3"}));
+        Buy(BUNDLE);
+        EXPECT_EQ(Held(), ONE_BUNDLE);
+        Buy(COINS);
+        EXPECT_EQ(State().coins, 1500 + c.coins);
+    }
+}
+
+TEST_F(ShopTest, NothingIsOfferedWhoseContentsAreUnknownAndAPaidPurchaseWaitsForATableThatKnowsIt) {
     data.files["PackagesData.dat"] = "{";
     OpenShop();
-    Buy(BUNDLE);
+    EXPECT_THAT(Listed(), IsEmpty());
+    Quendal::GameFramework::IAPHelper::Instance()->PurchaseItem(BUNDLE);
+    Settle();
+    EXPECT_EQ(State().overlay, std::nullopt);
+    EXPECT_EQ(StoreLedger::Load().paymentCount, 0);
+
+    Kill();
+    BeginRun();
+    StoreLedger ledger = StoreLedger::Load();
+    ledger.AddPayment(BUNDLE, false);
+    ASSERT_TRUE(ledger.Save());
+    Launch();
     EXPECT_EQ(Held(), NOTHING);
     data.files.clear();
     Launch();

@@ -69,6 +69,15 @@ protected:
         master.GetUserProfile().ChangeBoosterAmount(Cellvane::BoosterType::HAMMER, hammers);
     }
 
+    /// Buys a pack of coins and of each booster.
+    static void Buy(int coins, int boosters) {
+        UserProfile& profile = GameMaster::Instance()->GetUserProfile();
+        profile.AddCoins(coins);
+        for (const auto kind :
+             {Cellvane::BoosterType::HAMMER, Cellvane::BoosterType::SWAP, Cellvane::BoosterType::REFRESH})
+            profile.ChangeBoosterAmount(kind, boosters);
+    }
+
     struct Progress {
         int level, coins;
         std::array<int, 3> boosters;
@@ -153,10 +162,40 @@ TEST_F(TwoDevices, ADatabaseThatFailsOrHangsLosesNothingOfEitherPhone) {
         PickUp(FIRST);
         EXPECT_EQ(Held(), (Progress{14, 342, {0, 0, 0}}));
         PickUp(SECOND);
-        EXPECT_EQ(Held(), (Progress{14, 350, {2, 0, 0}})) << "both changed, so both keep the larger amounts";
+        EXPECT_EQ(Held(), (Progress{14, 352, {2, 0, 0}})) << "what each phone gained counts";
         PickUp(FIRST);
-        EXPECT_EQ(Held(), (Progress{14, 350, {2, 0, 0}}));
+        EXPECT_EQ(Held(), (Progress{14, 352, {2, 0, 0}}));
     }
+}
+
+TEST_F(TwoDevices, TwoPhonesThatPlayOneAccountAtOnceBothEndWithEveryPack) {
+    PickUp(FIRST, R"({"isOldUser": true, "currentLevel": 11, "ingameCurrency": 590,
+                      "boosterDatas": [{"amount": 1}, {"amount": 1}, {"amount": 1}]})");
+    LogIn("Ann");
+    PickUp(SECOND, R"({"isOldUser": true, "currentLevel": 2, "ingameCurrency": 20})");
+    LogIn("Ann");
+    EXPECT_EQ(Held(), (Progress{12, 590, {1, 1, 1}}));
+
+    // The second phone plays on a train, where nothing reaches the database, while the first plays at home.
+    switches.SetMode(ServiceId::Database, ServiceMode::Hang);
+    PickUp(SECOND);
+    Play(30, 0);
+    Play(30, 0);
+    Buy(2400, 2);
+    Buy(500, 1);
+    switches.SetMode(ServiceId::Database, ServiceMode::Ok);
+    PickUp(FIRST);
+    Play(30, 0);
+    Play(30, 0);
+    Buy(2400, 2);
+
+    const Progress both{14, 590 + 2 * (60 + 2400) + 500, {6, 6, 6}};
+    PickUp(SECOND);
+    EXPECT_EQ(Held(), both);
+    PickUp(FIRST);
+    EXPECT_EQ(Held(), both);
+    PickUp(SECOND);
+    EXPECT_EQ(Held(), both) << "and no restart counts a pack twice";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ import tempfile
 
 from PIL import Image
 
-from support import SIZE, game_time
+from support import SIZE, end, game_time
 
 DENSITY = 1.5
 FLAGS = """--headless --remote-debugging-pipe --use-angle=swiftshader --enable-unsafe-swiftshader --no-first-run
@@ -40,8 +40,9 @@ class Chromium:
         )
 
     def close(self):
-        with self._process:
-            self._process.terminate()
+        end(self._process)
+        self._process.stdin.close()
+        self._process.stdout.close()
         shutil.rmtree(self._profile, ignore_errors=True)
 
     def kill_and_restart(self):

@@ -15,7 +15,7 @@ from pathlib import Path
 import websockets
 from PIL import Image
 
-from support import SIZE, wait_for
+from support import SIZE, end, wait_for
 
 DENSITY = 1.5
 PREFERENCES = {
@@ -89,12 +89,7 @@ class Firefox:
 
     def _end(self):
         self._loop.close()
-        self._process.terminate()
-        try:
-            self._process.wait(60)
-        except subprocess.TimeoutExpired:
-            self._process.kill()
-            self._process.wait()
+        end(self._process)
         shutil.rmtree(self._profile, ignore_errors=True)
 
     @staticmethod

@@ -72,6 +72,16 @@ def game_time(seconds):
     })()""" % seconds
 
 
+def end(process, seconds=60):
+    """Asks a process to end, and kills it if it has not within the time; never waits for longer."""
+    process.terminate()
+    try:
+        return process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        return process.wait(seconds)
+
+
 def wait_for(condition, what, seconds=120):
     deadline = time.monotonic() + seconds
     while not (value := condition()):

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board/level/level_defects.h"
 #include "game/board/play/hexa_game_manager.h"
 #include "game/flow/game_master.h"
 #include "support/game_test.h"
@@ -17,7 +18,7 @@ protected:
     /// Tiles, wood, ice.
     using Counts = std::array<int, 3>;
 
-    static constexpr Counts FAR_GOAL{100'000, 0, 0};
+    static constexpr Counts FAR_GOAL{MAX_TILES, 0, 0};
 
     /// Plain cells from (0, 0) to the right.
     static Cells Row(const Strings& stacks);

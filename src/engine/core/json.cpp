@@ -6,11 +6,25 @@
 using nlohmann::json;
 
 json ParseJson(std::string_view text) {
+    // Counted beforehand, since the parser's callback looks through a whole array after each object in it,
+    // which takes a long array of objects a time that grows with the square of its length.
     constexpr int MAX_DEPTH = 64;
-    return json::parse(text, [](int depth, json::parse_event_t /*event*/, json& /*parsed*/) {
-        if (depth > MAX_DEPTH) throw std::invalid_argument("JSON is nested too deeply");
-        return true;
-    });
+    int depth = 0;
+    bool isInString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char letter = text[i];
+        if (isInString) {
+            if (letter == '\\') ++i;
+            isInString = letter != '"';
+        } else if (letter == '"') {
+            isInString = true;
+        } else if ((letter == '[' || letter == '{') && ++depth > MAX_DEPTH) {
+            throw std::invalid_argument("JSON is nested too deeply");
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        }
+    }
+    return json::parse(text);
 }
 
 std::string DumpJson(const json& value) {

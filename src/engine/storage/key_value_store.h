@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
     virtual Entries ReadRange(std::string_view prefix, size_t limit = SIZE_MAX) const = 0;
     /// Writes all of the batch or, answering false, none of it, whenever the process dies.
     [[nodiscard]] virtual bool Write(const Batch& batch) = 0;
+    /// Writes the batch that `make` builds from what it reads here, with no other process writing in between.
+    /// What `make` throws goes through, and nothing is written.
+    [[nodiscard]] virtual bool Update(const std::function<Batch()>& make) { return Write(make()); }
     /// Runs `action` once all that Write has taken would outlive a crash of the device's system: at once
     /// where a write lasts when it answers, later where the system finishes it in the background.
     virtual void WhenLasting(Action action) { action(); }

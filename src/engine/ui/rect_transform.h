@@ -81,6 +81,8 @@ public:
 
     /// When false, controls stop the pointer but do not react.
     bool interactable = true;
+    /// When true, the groups above do not keep its controls from reacting.
+    bool ignoreParentGroups = false;
     /// When false, the pointer goes through.
     bool blocksPointer = true;
 

@@ -21,6 +21,7 @@
 #include "game/flow/game.h"
 #include "game/flow/game_master.h"
 #include "game/flow/lives/heart_system.h"
+#include "game/flow/remote_numbers.h"
 #include "game/framework/analytics/analytics_helper.h"
 #include "game/framework/clock/timer_handler.h"
 #include "game/framework/localization/localization.h"
@@ -40,7 +41,6 @@
 #include "game/online/network/network_check.h"
 #include "game/online/network/new_version_checker.h"
 #include "game/screens/loading_view.h"
-#include "game/screens/review/in_app_review.h"
 #include "services/ads/ad_service.h"
 
 namespace AnalyticsHelper = Quendal::GameFramework::AnalyticsHelper;
@@ -195,15 +195,11 @@ Task<> Boot::OnDoneLoadingDependencies() {
 void Boot::InitRemoteConfig() {
     GameMaster& master = *GameMaster::Instance();
     const RemoteServicesManager& remote = RemoteServicesManager::Instance();
-    InAppReview& review = InAppReview::Instance();
-    review.SetReviewLevel(remote.GetIntValueRemoteConfig("ReviewLevel", review.ReviewLevel()));
     master.Developer().SetCheatPass(remote.GetStringValueRemoteConfig("CheatPass", ""));
     if (master.Version())
         NewVersionChecker::Instance().CheckNewVersion(Trim(Replace(*master.Version(), "v", "")));
     master.SetABGroup(remote.GetStringValueRemoteConfig("ABGroup", ""));
-    master.Ads().SetAOADelayTimer(remote.GetIntValueRemoteConfig("AOADelayTimer", 30));
-    master.Ads().SetAOAShowDay(remote.GetIntValueRemoteConfig("AOAShowDay", 0));
-    master.Ads().SetADSCooldown(remote.GetFloatValueRemoteConfig("ADSCooldown", 0));
+    SetRemoteNumbers();
     RozovezEver::AdInteligentHelper::Instance().Init();
     SetBoardTimings([&](std::string_view key) { return remote.GetStringValueRemoteConfig(key, ""); });
 }

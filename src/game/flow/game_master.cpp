@@ -221,7 +221,7 @@ const std::string& GameMaster::DataID() {
 }
 
 void GameMaster::SetDataID(std::string dataID) {
-    if (dataID.empty() || dataID == _dataID) return;
+    if (dataID == DataID()) return;
     _dataID = std::move(dataID);
     DataIDChanged.Raise(_dataID);
     Preferences::SetString(UserDataID, _dataID);

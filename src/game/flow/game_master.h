@@ -94,7 +94,7 @@ public:
 
     /// The key of the player's online record; empty while there is none.
     const std::string& DataID();
-    /// Ignores an empty id.
+    /// An empty id is that of progress that no account holds.
     void SetDataID(std::string dataID);
     const std::string& UserID() const { return _userID; }
     void SetUserId(std::string id) { _userID = std::move(id); }

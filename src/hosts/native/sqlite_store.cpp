@@ -155,6 +155,10 @@ const MapStore::Map& SqliteStore::Contents() const {
 }
 
 bool SqliteStore::Write(const Batch& batch) {
+    return Update([&batch] { return batch; });
+}
+
+bool SqliteStore::Update(const std::function<Batch()>& make) {
     const auto apply = [this](const Batch::value_type& change) {
         Statement statement(_database.get(), change.second ? "REPLACE INTO records VALUES (?, ?)"
                                                            : "DELETE FROM records WHERE key = ?");
@@ -162,8 +166,19 @@ bool SqliteStore::Write(const Batch& batch) {
         if (change.second) statement.Bind(2, *change.second);
         return statement.Step() == SQLITE_DONE;
     };
-    if (Execute("BEGIN IMMEDIATE") != SQLITE_OK || !std::all_of(batch.begin(), batch.end(), apply) ||
-        Execute("COMMIT") != SQLITE_OK) {
+    // Taken before anything is read, so that what is read is the latest until the commit.
+    if (Execute("BEGIN IMMEDIATE") != SQLITE_OK) {
+        Log::Error("[Storage] {}", sqlite3_errmsg(_database.get()));
+        return false;
+    }
+    Batch batch;
+    try {
+        batch = make();
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+    if (!std::all_of(batch.begin(), batch.end(), apply) || Execute("COMMIT") != SQLITE_OK) {
         Log::Error("[Storage] {}", sqlite3_errmsg(_database.get()));
         Execute("ROLLBACK");
         return false;

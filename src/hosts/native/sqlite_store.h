@@ -23,6 +23,7 @@ public:
     ~SqliteStore() override;
 
     bool Write(const Batch& batch) override;
+    bool Update(const std::function<Batch()>& make) override;
 
 private:
     class FileLock;

@@ -17,9 +17,12 @@ public:
         DatabasePath path;
         /// Replaces all that is at and below the path; "null" removes it.
         std::string json;
-        /// Members of the value, or "" for the value itself, whose whole number is left as stored where that
-        /// is higher than the one written. A server with transactions runs the change as one.
+        /// Members of the value ("b/0/amount" for one below another), or "" for the value itself, whose whole
+        /// number is left as stored where that is higher than the one written.
         std::vector<std::string> keepHigher = {};
+        /// Members, as above, whose whole number is added to the one stored, which is 0 where none is; the
+        /// sum is never below 0. Two devices that add at once both count, as with a server's increment.
+        std::vector<std::string> add = {};
     };
 
     struct Child {
@@ -33,8 +36,9 @@ public:
 
     virtual ~Database() = default;
 
-    /// Makes all of the changes or none, and tells `done`, if there is one, which. The request has left when
-    /// the call returns, so it may be the last thing that the application does.
+    /// Makes all of the changes or none, as one transaction that no other writer comes between, and tells
+    /// `done`, if there is one, which. The request has left when the call returns, so it may be the last
+    /// thing that the application does.
     virtual void Write(const std::vector<Change>& changes, std::function<void(bool)> done) = 0;
     virtual void Get(const DatabasePath& path, Answer<std::string> done) = 0;
     /// The last `limit` children of `path`, in the rising order of the whole number that each holds under

@@ -27,4 +27,15 @@ TEST(Json, AWholeNumberThatDoesNotFitItsFieldIsRefused) {
         EXPECT_THROW(Read<std::vector<int>>(list), std::exception) << list;
 }
 
+TEST(Json, NestingIsCountedOutsideTextsOnly) {
+    const auto nested = [](int depth, const std::string& inner) {
+        return std::string(depth, '[') + inner + std::string(depth, ']');
+    };
+    EXPECT_NO_THROW(ParseJson(nested(64, "1")));
+    EXPECT_THROW(ParseJson(nested(65, "1")), std::invalid_argument);
+    EXPECT_THROW(ParseJson(nested(33, R"({"a": )" + nested(32, "1") + "}")), std::invalid_argument);
+    // Were the escaped quote taken for the end of the text, the brackets after it would be too many.
+    EXPECT_NO_THROW(ParseJson(nested(63, R"(["[[[\"{{{", "\\", "{"])")));
+}
+
 }  // namespace

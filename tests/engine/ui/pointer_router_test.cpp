@@ -58,6 +58,20 @@ TEST_F(PointerRouterTest, APressThatIsSpoiltClicksNothingAndLetsTheFaceRise) {
     }
 }
 
+TEST_F(PointerRouterTest, AGroupMayLetItsButtonsAnswerWhileTheGroupsAboveAreLocked) {
+    auto& outer = AddRect(*canvas);
+    outer.Object().Add<CanvasGroup>().interactable = false;
+    auto& inner = AddRect(outer);
+    auto& group = inner.Object().Add<CanvasGroup>();
+    AddButton(inner, 'a');
+    TapAt({});
+    group.ignoreParentGroups = true;
+    TapAt({});
+    group.interactable = false;
+    TapAt({});
+    EXPECT_EQ(heard, "a");
+}
+
 TEST_F(PointerRouterTest, AButtonMayBeDestroyedUnderTheFinger) {
     AddButton(*canvas, 'a');
     Button& upper = AddButton(*canvas, 'b');

@@ -51,6 +51,14 @@ void PlayALittle(Harness& game) {
     }
 }
 
+HexaLevelData CrowdedLevel(int cells, int tiles) {
+    constexpr int ROW = 10;
+    HexaLevelData level{.maxScore = 100};
+    for (int cell = 0; cell <= cells; ++cell)
+        level.mapData.push_back({{cell % ROW, cell / ROW}, cell < cells ? std::string(tiles, 'R') : ""});
+    return level;
+}
+
 std::string Shipped(std::string_view name) {
     return DirectoryDataFolder({ShippedData()}).Read(name).value();
 }

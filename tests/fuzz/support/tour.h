@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/board/level/hexa_level_data.h"
 #include "hosts/headless/harness.h"
 
 /// The level of the player that the fuzzers start the game for: one with boosters, ads and offers.
@@ -19,6 +20,9 @@ void VisitPages(Harness& game);
 
 /// Enters the level, which must be playable, and makes a few drops.
 void PlayALittle(Harness& game);
+
+/// `cells` touching cells in rows of ten, each with `tiles` red tiles, then an empty one.
+HexaLevelData CrowdedLevel(int cells, int tiles);
 
 /// A shipped data file.
 std::string Shipped(std::string_view name);

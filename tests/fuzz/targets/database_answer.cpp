@@ -8,11 +8,14 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/json.h"
 #include "fuzz/support/fuzz_target.h"
 #include "fuzz/support/tour.h"
 #include "game/online/database/game_online_data.h"
 #include "game/online/database/online_paths.h"
+#include "game/online/leaderboard/leaderboard_manager.h"
 #include "levels/play/way_in.h"
 #include "services/local/online/json_tree.h"
 
@@ -38,12 +41,17 @@ void SignIn(Harness& game) {
     ClearTheWay(game);
 }
 
-/// The entries that a player who has signed in leaves behind, beside a rival's.
-MapStore::Map SignedInStore() {
+/// The entries that a player who has signed in leaves behind, beside a rival's and above it `oversized`
+/// entries whose scores do not fit.
+MapStore::Map SignedInStore(int oversized) {
     Harness game;
-    JsonTree(game.onlineRecords)
-        .Write({{OnlinePaths::Board(OnlinePaths::GLOBAL_BOARD).Child("rival"),
-                 HighscoreEntryInfo{77, "<color=#f00>Bob</color>", 12}.ToJson()}});
+    const DatabasePath board = OnlinePaths::Board(OnlinePaths::GLOBAL_BOARD);
+    std::vector<Database::Change> changes{
+        {board.Child("rival"), HighscoreEntryInfo{77, "<color=#f00>Bob</color>", 12}.ToJson()}};
+    for (int i = 0; i < oversized; ++i)
+        changes.push_back(
+            {board.Child(fmt::format("huge{}", i)), fmt::format(R"({{"s":{}}})", 3'000'000'000 + i)});
+    JsonTree(game.onlineRecords).Write(changes);
     StartTour(game);
     ClearTheWay(game);
     SignIn(game);
@@ -86,13 +94,15 @@ void Store(const json& entry, MapStore::Map& entries) {
 std::vector<std::string> Seeds() {
     json entries = json::array();
     std::set<std::string> records;
-    for (const auto& [key, text] : SignedInStore()) {
+    for (const auto& [key, text] : SignedInStore(0)) {
         entries.push_back({key, text});
         if (const auto record = RecordOf(key)) records.insert(*record);
     }
     json deep = entries;
     for (const std::string& record : records) deep.push_back({record + "/deep", "1", "/x", 40});
-    return {DumpJson(entries), DumpJson(deep)};
+    json oversized = json::array();
+    for (const auto& [key, text] : SignedInStore(LeaderboardManager::limit)) oversized.push_back({key, text});
+    return {DumpJson(entries), DumpJson(deep), DumpJson(oversized)};
 }
 
 void Fuzz(std::string_view input) {

@@ -1,5 +1,6 @@
-// Whatever the remote configuration says, the game starts and can be played. The input is an object of texts
-// by key, and the seeds hold every key that the game reads.
+// Whatever the remote configuration says, the game starts and can be played, every number that it took lies
+// in its range, and no product is offered whose contents are unknown. The input is an object of texts by key,
+// and the seeds hold every key that the game reads.
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -8,9 +9,14 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/json.h"
+#include "engine/ui/canvas.h"
 #include "fuzz/support/fuzz_target.h"
 #include "fuzz/support/tour.h"
+#include "game/board/chain/board_timings.h"
+#include "game/flow/remote_numbers.h"
 #include "game/framework/remote/remote_services_manager.h"
+#include "game/monetisation/purchases/iap_helper.h"
+#include "game/monetisation/shop/iap_button.h"
 
 namespace {
 
@@ -44,6 +50,24 @@ const std::map<std::string, std::string> SAMPLES{
     {"WeeklyOfferPriority", "1,2,3"},
 };
 
+/// Values that do not fit, and tables that name only some products.
+const std::vector<std::string> HOSTILE{
+    R"({"AOADelayTimer": "2147483648", "ReviewLevel": "4294967308", "AOAShowDay": "99999999999",
+        "ADSCooldown": "-1"})",
+    R"({"AOADelayTimer": "-1", "ADSCooldown": "nan", "ReviewLevel": "0"})",
+    R"({"AdData": "{\"DelayInterTimer\": -1, \"AllInterstitialLevel\": 1e12}",
+        "AdTargetARPDAU": "{\"TargetARPDAU\": 1e40, \"InterstitialLevel\": -1}"})",
+    R"({"PackagesData": "{\"Items\": [{\"PackageName\": \"Small Golds Package\", \"Value\": \"G|600\"}]}"})",
+    R"({"PackagesData": "{\"Items\": []}"})",
+};
+
+/// Whether the number lies in its range, the bounds included.
+template <class Number>
+bool IsInRange(const Number& number) {
+    const double value = number.value();
+    return value >= number.lowest && value <= number.highest;
+}
+
 /// Starts the game, tours it, and plays a little.
 void Tour(Harness& game) {
     StartTour(game);
@@ -72,13 +96,22 @@ std::vector<std::string> Seeds() {
     nlohmann::json sound = nlohmann::json::object();
     for (const std::string& key : KeysRead())
         sound[key] = TABLES.contains(key) ? Shipped(key + ".dat") : SAMPLES.at(key);
-    return {DumpJson(sound),
-            R"({"DelayUntilMatch": "0.1", "TileChainDelay": "0.2", "TileMoveDelay": "0.4"})"};
+    std::vector<std::string> seeds{
+        DumpJson(sound), R"({"DelayUntilMatch": "0.1", "TileChainDelay": "0.2", "TileMoveDelay": "0.4"})"};
+    seeds.insert(seeds.end(), HOSTILE.begin(), HOSTILE.end());
+    return seeds;
 }
 
 void Fuzz(std::string_view input) {
     Harness game;
     game.remote = input;
     Tour(game);
+    for (const RemoteNumber& number : RemoteNumbers())
+        Require(IsInRange(number), "a remote number is in its range");
+    for (const BoardTiming& timing : BoardTimings())
+        Require(IsInRange(timing), "a board timing is in its range");
+    const auto& store = *Quendal::GameFramework::IAPHelper::Instance();
+    for (const auto* button : Canvas::Main()->Object().GetAllInChildren<Cellvane::IAPButton>())
+        Require(store.KnowsContents(button->packageName), "no product is offered whose contents are unknown");
     game.Quit();
 }

@@ -1,15 +1,47 @@
 // Whatever the device's storage holds, the game starts and can be played. The input is an object of the
 // records by key.
+#include <functional>
+
 #include "engine/core/json.h"
 #include "fuzz/support/fuzz_target.h"
 #include "fuzz/support/tour.h"
+#include "game/board/level/hexa_level_data.h"
+
+namespace {
+
+/// The stored records as one object, with `change` made to the player's record.
+std::string WithPlayerRecord(const Harness& game, const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json records = nlohmann::json::object();
+    for (const auto& [key, text] : game.store.entries) {
+        nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+        if (value.is_object() && value.contains("boosterDatas")) change(value);
+        records[key] = value.is_discarded() ? nlohmann::json(text) : value;
+    }
+    return DumpJson(records);
+}
+
+}  // namespace
 
 std::vector<std::string> Seeds() {
     Harness game;
     StartTour(game);
     PlayALittle(game);
     game.Quit();
-    return {DumpJson(game.store.entries)};
+    return {
+        DumpJson(game.store.entries),
+        // Far more boosters than there are kinds.
+        WithPlayerRecord(game,
+                         [](nlohmann::json& player) {
+                             player["boosterDatas"] = nlohmann::json(75'000, nlohmann::json::object());
+                         }),
+        // An unfinished board that would pour for minutes.
+        WithPlayerRecord(game,
+                         [](nlohmann::json& player) {
+                             LevelDataProgress crowded{CrowdedLevel(150, 1), TOUR_LEVEL};
+                             crowded.maxScore = 0;
+                             player["savedLevelProgress"] = crowded;
+                         }),
+    };
 }
 
 void Fuzz(std::string_view input) {

@@ -194,8 +194,11 @@ TEST_F(PlayTest, ASavedBoardCountsOnlyWhenItIsSoundAndOfThisLevel) {
     EXPECT_EQ(Board().score[0], 7);
     EXPECT_EQ(Board().tray, (Strings{"YY", "", "CC"}));
 
-    const std::pair<Cells, int> others[] = {
-        {Row({"MM", ""}), 2}, {{{{0, 0}}, {{0, 0}}}, 1}, {{{{0, 0}, "", HexaBaseType(9)}}, 1}, {{}, 1}};
+    const std::pair<Cells, int> others[] = {{Row({"MM", ""}), 2},
+                                            {{{{0, 0}}, {{0, 0}}}, 1},
+                                            {{{{0, 0}, "", HexaBaseType(9)}}, 1},
+                                            {{}, 1},
+                                            {Row(Strings(20, "R")), 1}};
     for (const auto& [cells, levelNumb] : others) {
         GiveSavedBoard(cells, levelNumb);
         Play({{{0, 0}}, {{1, 0}, "", SCORE, 5}});
@@ -227,6 +230,10 @@ TEST_F(PlayTest, ALevelFileThatCannotBePlayedGivesThePaintedBoard) {
         R"({"mapData": [{"TP": 5}]})",
         R"({"mapData": [{"CP": {"x": 2000000000}}]})",
         R"({"mapData": [{"TS": ")" + std::string(100'000, 'R') + "\"}]}",
+        DumpJson(HexaLevelData{Row(Strings(8, "R")), 10}),
+        DumpJson(HexaLevelData{Row({""})}),
+        DumpJson(HexaLevelData{Row({""}), 2147483647}),
+        DumpJson(HexaLevelData{Row({"", ""}), 10, 1}),
     };
     int errors = 0;
     for (const auto& file : files) {
@@ -238,13 +245,6 @@ TEST_F(PlayTest, ALevelFileThatCannotBePlayedGivesThePaintedBoard) {
         EXPECT_GT(Board().goal[0], 0);
         EXPECT_NE(Board().tray[0], "");
     }
-}
-
-TEST_F(PlayTest, ALevelWithoutGoalsIsWonAtOnceAndItsShareIsZero) {
-    data.files["Level1.dat"] = DumpJson(HexaLevelData{Row({""})});
-    Start();
-    ExpectWin();
-    EXPECT_EQ(Manager().eventController->GetPercentageCompleted(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/flow/lives/heart_system.h"
 
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "engine/storage/preferences.h"
@@ -74,6 +75,51 @@ TEST_F(HeartSystemTest, AHeartComesBackInHalfAnHourOfPlayAndBackground) {
     EXPECT_EQ(hearts.CurrentHeart(), 3);
     Wait(1000);
     EXPECT_EQ(hearts.CurrentHeart(), 4);
+}
+
+TEST_F(HeartSystemTest, TimeWithNoFramesInFrontCountsAndOutlastsTheNextSaveAndAKill) {
+    const struct {
+        const char* lives;
+        std::function<void(HeartSystem&)> spend;
+        int expectedHearts, expectedRemain, expectedInfinite;
+    } cases[] = {
+        {"no hearts", [](HeartSystem& hearts) { hearts.SubtractHeart(5); }, 4, 1800, 0},
+        {"a heart half come back", [](HeartSystem& hearts) { hearts.SubtractHeart(2); }, 5, 1800, 0},
+        {"infinite lives",
+         [](HeartSystem& hearts) {
+             hearts.SubtractHeart(5);
+             hearts.AddInfTime(10'000);
+         },
+         4, 1800, 2800},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        store = {};
+        HeartSystem& hearts = Load();
+        c.spend(hearts);
+        Wait(900'000);
+        Skip(2 * 3600 - 900);
+        Frames(1);
+        const auto shown = std::tuple(hearts.CurrentHeart(), hearts.RemainTime(), hearts.InfDuration());
+        EXPECT_EQ(shown, std::tuple(c.expectedHearts, c.expectedRemain, c.expectedInfinite)) << c.lives;
+        // A pause writes the lives; what it wrote comes back after a kill.
+        runtime->Pause();
+        Frames(1);
+        Kill();
+        Restart();
+        const HeartSystem& loaded = Load();
+        EXPECT_EQ(std::tuple(loaded.CurrentHeart(), loaded.RemainTime(), loaded.InfDuration()), shown)
+            << c.lives;
+    }
+}
+
+TEST_F(HeartSystemTest, AWallClockSetBackInPlayNeitherStopsNorLengthensTheCountdown) {
+    HeartSystem& hearts = Load();
+    hearts.SubtractHeart(1);
+    Wait(10'000);
+    clock.utcAtStart -= 86400;
+    Wait(20'000);
+    EXPECT_EQ(hearts.RemainTime(), 1770);
 }
 
 TEST_F(HeartSystemTest, APauseWritesTheLivesButNeverBeforeTheyAreLoaded) {

@@ -1,4 +1,5 @@
 #include <limits>
+#include <string>
 
 #include "engine/core/json.h"
 #include "game/flow/game_master.h"
@@ -79,8 +80,11 @@ TEST_F(ProfileTest, ADamagedBoardCostsOnlyTheBoard) {
 
 TEST_F(ProfileTest, AFieldThatCannotBeReadCostsOnlyItselfAndNoAmountIsBelowNothing) {
     constexpr int MOST = std::numeric_limits<int>::max();
+    std::string swollen = R"("boosterDatas": [{"amount": 1}, {"amount": 2}, {"amount": 3})";
+    for (int kind = 3; kind < 75'000; ++kind) swollen += R"(, {"amount": 4})";
+    swollen += "]";
     const struct {
-        const char* field;
+        std::string field;
         int coins;
         std::vector<int> boosters;
     } cases[] = {
@@ -90,10 +94,11 @@ TEST_F(ProfileTest, AFieldThatCannotBeReadCostsOnlyItselfAndNoAmountIsBelowNothi
         {R"("boosterDatas": [{"amount": -5}, {"amount": 2}, {"amount": 3e12}])", 0, {0, 2, MOST}},
         {R"("boosterDatas": [{"amount": "x"}, 7, {"amount": 1}])", 0, {0, 0, 1}},
         {R"("boosterDatas": "none")", 0, {}},
+        {swollen, 0, {1, 2, 3}},
         {R"("userAvatar": [1], "freeRewardMask": 1e300)", 0, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.field.substr(0, 80));
         Restart();
         store.entries.clear();
         store.entries[RECORD_KEY] =

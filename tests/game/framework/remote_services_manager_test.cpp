@@ -20,10 +20,10 @@ TEST_F(RemoteServicesTest, AValueIsServedOnlyWhenItIsOfTheTypeAskedFor) {
                    {"empty", ""}});
     EXPECT_TRUE(gateway->CheckServicesInit());
     EXPECT_EQ(gateway->GetIntValueRemoteConfig("int", 30), 45);
-    EXPECT_EQ(gateway->GetIntValueRemoteConfig("wide", 30), 2);
     EXPECT_EQ(gateway->GetFloatValueRemoteConfig("real", 7), 0.1f);
     EXPECT_FALSE(gateway->GetBoolValueRemoteConfig("off", true));
     EXPECT_EQ(gateway->GetStringValueRemoteConfig("empty", "fallback"), "fallback");
+    EXPECT_EQ(gateway->GetIntValueRemoteConfig("wide", 30), 30);
     for (const char* key : {"word", "empty", "missing", "huge"}) {
         EXPECT_EQ(gateway->GetIntValueRemoteConfig(key, 30), 30) << key;
         EXPECT_EQ(gateway->GetFloatValueRemoteConfig(key, 7), 7) << key;

@@ -1,5 +1,7 @@
 #include "game/monetisation/ads/ad_policy.h"
 
+#include <fmt/format.h>
+
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_master.h"
 #include "game/monetisation/ads/ad_wrapper.h"
@@ -142,6 +144,29 @@ TEST_F(AdPolicyTest, AnAppOpenAdNeedsItsLevelALongAbsenceAndAPauseOfThePlayersOw
     Resume();
     EXPECT_FALSE(SeesAd());
     EXPECT_EQ(adSeconds, 201);
+}
+
+TEST_F(AdPolicyTest, AnAppOpenDelayThatDoesNotFitKeepsTheBuiltInOne) {
+    for (const char* seconds : {"2147483648", "-1"}) {
+        SCOPED_TRACE(seconds);
+        remote = fmt::format(R"({{"AOADelayTimer": "{}"}})", seconds);
+        LaunchAt(21);
+        Skip(120);
+        EXPECT_FALSE(AdAfterAbsence(10));
+        EXPECT_TRUE(AdAfterAbsence(31));
+    }
+}
+
+TEST_F(AdPolicyTest, ARemoteThresholdOutsideItsRangeKeepsItsDefault) {
+    remote = R"({"AdData": "{\"BannerLevel\": 1e12, \"DelayInterTimer\": -1, \"AllInterstitialLevel\": 2}",
+                 "AdTargetARPDAU": "{\"InterstitialLevel\": -5, \"TargetARPDAU\": 1e40}"})";
+    LaunchAt(3);
+    EXPECT_TRUE(Ads().CanShowBanner());
+    EXPECT_TRUE(Ads().IsReachLevelShowAOA());
+    EXPECT_EQ(log.Count("[AdData]BannerLevel is not a number from 0 to 1000000000, so it is 2"), 1);
+    EXPECT_EQ(log.Count("[AdData]DelayInterTimer is not a number from 0 to 2592000, so it is 120"), 1);
+    EXPECT_EQ(log.Count("[adTargetARPDAUStr]InterstitialLevel is not a number"), 1);
+    EXPECT_EQ(log.Count("[adTargetARPDAUStr]TargetARPDAU is not a number"), 1);
 }
 
 TEST_F(AdPolicyTest, WithAdsRemovedOnlyRewardedAdsRemain) {

@@ -124,4 +124,21 @@ TEST_F(OffersTest, TheSpecialOfferIsForThoseWithoutAdsOnceInARun) {
     EXPECT_EQ(State().coins, 4500);
 }
 
+TEST_F(OffersTest, NoOfferShowsWhoseProductsTheTableDoesNotKnow) {
+    data.files["PackagesData.dat"] = R"({"Items": [{"PackageName": "Small Golds Package", "Value": "G|600"},
+        {"PackageName": "Extra Special Offer 1", "Value": "G|1600"}, {"PackageName": "Extra Special Offer 3",
+        "Value": "G|9500"}]})";
+    LaunchAt(10);
+    EXPECT_THAT(State().popups, IsEmpty()) << "the no-ads offer";
+    remote = R"({"EnableAdInteligent": "false"})";
+    LaunchAt(21);
+    GiveUpAndComeHome();
+    EXPECT_THAT(State().popups, IsEmpty()) << "the triple offer";
+    const GameMaster& master = *GameMaster::Instance();
+    master.Ads().TurnOffAds();
+    master.Offers().CheckShowSpecialOffer();
+    Settle();
+    EXPECT_THAT(State().popups, IsEmpty()) << "the special offer";
+}
+
 }  // namespace

@@ -19,6 +19,9 @@ public:
         LocalDatabase::Get(path, std::move(done));
     }
 
+    /// Whether it has come to the request at which it breaks.
+    bool HasBroken() const { return requestsLeft < 0; }
+
     int requestsLeft = 0;
     ServiceMode mode = ServiceMode::Ok;
     /// A write is then made, but never confirmed.
@@ -62,7 +65,32 @@ protected:
         return switched.value();
     }
 
+    /// Answers whether the game has switched to other progress, or nothing when the flow has not ended.
+    std::optional<bool> LogOut(int frames = 300) {
+        std::optional<bool> switched;
+        AccountLinking::LogOut(AccountLinking::Provider::Facebook, [&](bool result) { switched = result; });
+        Frames(frames);
+        return switched;
+    }
+
+    /// Starts the game again, as it would take up a kept log-in.
+    void Start() {
+        Relaunch();
+        Use<SocialSignIn>().Initialize(nullptr);
+        Spawn(AccountLinking::Resume(4));
+        Wait(5000);
+    }
+
+    static bool IsLoggedIn() { return AccountLinking::IsLoggedIn(AccountLinking::Provider::Facebook); }
+
     static std::pair<int, int> Progress() { return {Master().DisplayLevel(), Profile().InGameCurrency()}; }
+    /// The profile, less the note of a write whose answer has not come.
+    static ProfileData Kept() {
+        ProfileData kept = Profile().Profile();
+        kept.pendingSyncTime.clear();
+        kept.pendingProgress = {};
+        return kept;
+    }
 
     /// Runs `scenario` with the database breaking in every way at each of the first `steps` requests that
     /// follow its call of Break().
@@ -80,6 +108,29 @@ protected:
         }
     }
     void Break() { runtime->Provide<Database>(_breaking); }
+    /// From the `step`-th request on, the database fails or holds its answers; or holds only that of the
+    /// write, which it makes, when `losesAnswer`.
+    void HoldAt(int step, ServiceMode mode, bool losesAnswer) {
+        _breaking.requestsLeft = step;
+        _breaking.mode = mode;
+        _breaking.losesOnlyAnswers = losesAnswer;
+        Break();
+    }
+    bool HasBroken() const { return _breaking.HasBroken(); }
+    /// Logs in, and gives the flow `frames` frames.
+    void BeginLogIn(const std::string& name, int frames) {
+        Use<SocialSignIn>().Initialize(nullptr);
+        AccountLinking::LogIn(
+            AccountLinking::Provider::Facebook, [] {}, [](bool) {});
+        Frames(3);
+        TestOverlay::Current().Choose(TestOverlay::Choice::Confirm, name);
+        Frames(frames);
+    }
+    /// The account "Ann", at level 12 with 900 coins, played on another phone.
+    void AnnElsewhere() {
+        NewInstall(12, 900);
+        LogIn("Ann");
+    }
 
 private:
     BreakingDatabase _breaking;
@@ -103,10 +154,10 @@ TEST_F(AccountLinkingTest, AFirstLinkKeepsTheProgressAndASwitchIsSavedAtOnce) {
 TEST_F(AccountLinkingTest, AFirstLinkThatBreaksDownLosesNothingAndCanBeTriedAgain) {
     ForEachBreakdown(5, [this] {
         NewInstall(12, 340);
-        const ProfileData before = Profile().Profile();
+        const ProfileData before = Kept();
         Break();
         EXPECT_FALSE(LogIn("Ann"));
-        EXPECT_EQ(Profile().Profile(), before);
+        EXPECT_EQ(Kept(), before);
         EXPECT_EQ(Master().DataID(), "");
         EXPECT_FALSE(AccountLinking::IsLoggedIn(AccountLinking::Provider::Facebook));
 
@@ -248,6 +299,215 @@ TEST_F(AccountLinkingTest, ALinkThatIsNoDataIdIsNeitherFollowedNorReplaced) {
         EXPECT_FALSE(LogIn("Ann"));
         EXPECT_EQ(Master().DataID(), "");
         EXPECT_EQ(At(link), ParseJson(value));
+    }
+}
+
+TEST_F(AccountLinkingTest, TheTableTakesOneFlowAtATimeAndLeadsEveryStateBackToRest) {
+    using AccountLinking::ALL_EVENTS, AccountLinking::ALL_STATES, AccountLinking::Event,
+        AccountLinking::State;
+    const auto isAtRest = [](State state) { return state == State::NotLinked || state == State::Mirroring; };
+    const auto isBeginning = [](Event event) {
+        return event == Event::LogInAsked || event == Event::LogOutAsked || event == Event::Started ||
+               event == Event::StartedLeaving;
+    };
+    for (const State state : ALL_STATES) {
+        for (const Event event : ALL_EVENTS) {
+            SCOPED_TRACE(fmt::format("{}, {}", AccountLinking::NameOf(state), AccountLinking::NameOf(event)));
+            const std::optional<State> next = AccountLinking::Next(state, event);
+            // A state at rest moves only for a flow that begins; a flow that runs lets no other begin.
+            if (isAtRest(state) && !isBeginning(event)) EXPECT_EQ(next, std::nullopt);
+            if (!isAtRest(state) && isBeginning(event)) EXPECT_EQ(next, std::nullopt);
+        }
+        if (isAtRest(state)) continue;
+        // However the flow ends, it comes to rest.
+        SCOPED_TRACE(AccountLinking::NameOf(state));
+        for (const Event end : {Event::Stored, Event::Failed}) {
+            const std::optional<State> next = AccountLinking::Next(state, end);
+            ASSERT_TRUE(next);
+            EXPECT_TRUE(isAtRest(*next)) << AccountLinking::NameOf(end);
+        }
+    }
+    // A log-out that cannot store what waits never begins.
+    EXPECT_EQ(AccountLinking::Next(State::Leaving, Event::Failed), State::Mirroring);
+}
+
+TEST_F(AccountLinkingTest, AFlowAskedForWhileAnotherRunsDoesNothing) {
+    using AccountLinking::Provider;
+    NewInstall(8, 300);
+    LogIn("Ann");
+    const struct {
+        const char* running;
+        std::function<void()> begin;
+    } flows[] = {
+        {"a log-in",
+         [this] {
+             Relaunch();
+             Use<SocialSignIn>().Initialize(nullptr);
+             switches.SetMode(ServiceId::SignIn, ServiceMode::Hang);
+             AccountLinking::LogIn(
+                 Provider::Facebook, [] {}, [](bool) {});
+         }},
+        {"a start",
+         [this] {
+             Relaunch();
+             Use<SocialSignIn>().Initialize(nullptr);
+             switches.SetMode(ServiceId::Database, ServiceMode::Hang);
+             Spawn(AccountLinking::Resume(60));
+         }},
+        {"a log-out",
+         [this] {
+             Start();
+             switches.SetMode(ServiceId::Database, ServiceMode::Hang);
+             AccountLinking::LogOut(Provider::Facebook, [](bool) {});
+         }},
+    };
+    for (const auto& flow : flows) {
+        SCOPED_TRACE(flow.running);
+        flow.begin();
+        Frames(3);
+        const AccountLinking::State running = AccountLinking::CurrentState();
+        const ProfileData before = Kept();
+        ASSERT_NE(running, AccountLinking::State::NotLinked);
+        ASSERT_NE(running, AccountLinking::State::Mirroring);
+        std::vector<bool> answers;
+        AccountLinking::LogIn(
+            Provider::Facebook, [] {}, [&](bool switched) { answers.push_back(switched); });
+        AccountLinking::LogOut(Provider::Facebook, [&](bool switched) { answers.push_back(switched); });
+        Spawn(AccountLinking::Resume(4));
+        EXPECT_EQ(answers, (std::vector{false, false})) << "refused at once";
+        Frames(10);
+        EXPECT_EQ(AccountLinking::CurrentState(), running);
+        EXPECT_EQ(Kept(), before);
+        EXPECT_TRUE(IsLoggedIn());
+    }
+}
+
+TEST_F(AccountLinkingTest, TheInstallsOwnProgressComesBackAfterALogInToOtherProgressAndALogOut) {
+    const struct { int level, coins; } installs[] = {{8, 300}, {25, 40}};
+    for (const auto& own : installs) {
+        SCOPED_TRACE(own.level);
+        onlineRecords.entries.clear();
+        AnnElsewhere();
+        installID = "phone";
+        NewInstall(own.level, own.coins);
+        Profile().GetBoosterData(1).amount = 1;
+        Profile().FinishTutorial(TutorialType::GAMEPLAY);
+        Master().SaveUserProfile();
+        const ProfileData before = Kept();
+
+        EXPECT_TRUE(LogIn("Ann"));
+        EXPECT_EQ(Progress(), std::pair(12, 900));
+        EXPECT_EQ(LogOut(), true);
+        EXPECT_FALSE(IsLoggedIn());
+        EXPECT_EQ(Progress(), std::pair(own.level, own.coins));
+        Start();
+        EXPECT_EQ(Kept(), before);
+        EXPECT_EQ(Master().DataID(), "");
+        installID = "install";
+    }
+}
+
+/// Logs in to Ann's account on a second phone, which switches to it, plays, and logs out; from the k-th
+/// request of the database on, the answers fail or are held, and the game is killed there and started again.
+TEST_F(AccountLinkingTest, AKillOrAFailureAtAnyStepOfALogInOrALogOutLosesNeitherProgress) {
+    const struct {
+        const char* way;
+        ServiceMode mode;
+        bool losesAnswer;
+    } ways[] = {{"failing", ServiceMode::Fail, false},
+                {"holding", ServiceMode::Hang, false},
+                {"written unanswered", ServiceMode::Hang, true}};
+    for (const auto& way : ways) {
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(fmt::format("{} from step {}", way.way, step));
+            onlineRecords.entries.clear();
+            AnnElsewhere();
+            installID = "phone";
+            NewInstall(8, 300);
+            const ProfileData own = Kept();
+            HoldAt(step, way.mode, way.losesAnswer);
+            BeginLogIn("Ann", 60);
+            const bool isLinked = !HasBroken();
+            if (isLinked) {
+                Master().IncreaseLevel();
+                LogOut(60);
+            }
+            const bool hasBroken = HasBroken();
+            Start();
+            if (IsLoggedIn()) {
+                EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
+                EXPECT_EQ(Master().DisplayLevel(), isLinked ? 13 : 12) << "the account's progress, mirrored";
+                EXPECT_EQ(LogOut(), true);
+            }
+            EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::NotLinked);
+            EXPECT_EQ(Kept(), own) << "the install's own progress, untouched";
+            Relaunch();
+            LogIn("Ann");
+            EXPECT_EQ(Master().DisplayLevel(), isLinked ? 13 : 12);
+            EXPECT_EQ(Profile().InGameCurrency(), 900) << "the account's coins, neither lost nor doubled";
+            installID = "install";
+            if (!hasBroken) break;
+        }
+    }
+}
+
+TEST_F(AccountLinkingTest, ALogOutThatCannotStoreWhatWaitsNeverBegins) {
+    for (const ServiceMode mode : {ServiceMode::Fail, ServiceMode::Hang}) {
+        SCOPED_TRACE(mode == ServiceMode::Fail ? "failing" : "hanging");
+        onlineRecords.entries.clear();
+        AnnElsewhere();
+        installID = "phone";
+        NewInstall(8, 300);
+        LogIn("Ann");
+        Profile().AddCoins(50);
+        switches.SetMode(ServiceId::Database, mode);
+        EXPECT_EQ(LogOut(), false);
+        EXPECT_TRUE(IsLoggedIn());
+        EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
+        EXPECT_EQ(Progress(), std::pair(12, 950));
+        Start();
+        EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
+        EXPECT_EQ(LogOut(), true);
+        EXPECT_EQ(Progress(), std::pair(8, 300));
+        Relaunch();
+        LogIn("Ann");
+        EXPECT_EQ(Progress(), std::pair(12, 950));
+        installID = "install";
+    }
+}
+
+TEST_F(AccountLinkingTest, ALogOutKilledInAnyFrameIsFinishedByTheNextStart) {
+    for (int frames = 0; frames < 4; ++frames) {
+        SCOPED_TRACE(fmt::format("killed after {} frames", frames));
+        onlineRecords.entries.clear();
+        AnnElsewhere();
+        installID = "phone";
+        NewInstall(8, 300);
+        LogIn("Ann");
+        LogOut(frames);
+        Start();
+        EXPECT_EQ(IsLoggedIn(), AccountLinking::CurrentState() == AccountLinking::State::Mirroring);
+        EXPECT_EQ(Progress(), IsLoggedIn() ? std::pair(12, 900) : std::pair(8, 300));
+        installID = "install";
+    }
+}
+
+TEST_F(AccountLinkingTest, ALogOutThatTheDiskCutsShortIsFinishedByTheNextStart) {
+    for (int failing = 1; failing <= 4; ++failing) {
+        SCOPED_TRACE(fmt::format("the disk fails from the log-out's write {} on", failing));
+        onlineRecords.entries.clear();
+        AnnElsewhere();
+        installID = "phone";
+        NewInstall(8, 300);
+        LogIn("Ann");
+        const int before = store.writeCount;
+        store.failsWrite = [&](int write) { return write >= before + failing; };
+        LogOut();
+        store.failsWrite = nullptr;
+        Start();
+        EXPECT_EQ(IsLoggedIn(), AccountLinking::CurrentState() == AccountLinking::State::Mirroring);
+        EXPECT_EQ(Progress(), IsLoggedIn() ? std::pair(12, 900) : std::pair(8, 300));
+        installID = "install";
     }
 }
 

@@ -23,30 +23,32 @@ protected:
 };
 
 TEST_F(GameOnlineDataTest, TheDeviceAndTheRecordSettleByOneRule) {
-    // The record is at level 16 with 70 coins and 2 and 1 boosters, and was written at "50". The device holds
-    // 100 coins and 5 and 0 boosters; it last knew the record stored at `syncTime`, when it held what it
-    // holds now unless `hasChanged`.
+    // The record is at level 16 with 70 coins and 2 and 1 boosters. The device holds 100 coins and 5 and 0
+    // boosters; when it last knew the record to hold all of its changes, at `syncTime`, it held
+    // `syncedCoins` and one hammer fewer if `gainedHammer`. A change whose answer never came has landed when
+    // `landed` is its stamp.
     constexpr const char* RECORD = R"({"l":15,"g":70,"pg":8,"b":[{"amount":2},{"amount":1}],"sync":"50"})";
-    enum Outcome { TAKE, KEEP, MERGE, NOTHING };
     const struct {
         const char* standing;
         const char* record;
         int level;
         const char* syncTime;
-        bool hasChanged;
-        Outcome outcome;
+        int syncedCoins;
+        bool gainedHammer;
+        const char* landed;
+        int coins;  ///< -1: the record cannot be read
+        std::vector<int> amounts;
     } cases[] = {
-        {"behind, written elsewhere since", RECORD, 14, "49", false, TAKE},
-        {"behind, written elsewhere and here since", RECORD, 14, "49", true, MERGE},
-        {"behind, never synced", RECORD, 14, "", true, MERGE},
-        {"behind, as last known here", RECORD, 14, "50", true, KEEP},
-        {"equal, written elsewhere since", RECORD, 15, "49", false, TAKE},
-        {"equal, written elsewhere and here since", RECORD, 15, "49", true, MERGE},
-        {"equal, as last known here", RECORD, 15, "50", false, KEEP},
-        {"ahead, written elsewhere since", RECORD, 16, "49", true, MERGE},
-        {"ahead, as last known here", RECORD, 16, "50", true, KEEP},
-        {"missing", nullptr, 16, "50", true, KEEP},
-        {"unreadable", R"({"l":"x"})", 16, "50", true, NOTHING},
+        {"known, unchanged here", RECORD, 14, "49", 100, false, "", 70, {2, 1}},
+        {"known, coins and a hammer gained here", RECORD, 16, "50", 90, true, "", 80, {3, 1}},
+        {"known, coins spent here", RECORD, 15, "49", 160, false, "", 10, {2, 1}},
+        {"known, more spent than the record holds", RECORD, 15, "49", 200, false, "", 0, {2, 1}},
+        {"known, the last change landed unanswered", RECORD, 15, "49", 90, true, "60", 70, {2, 1}},
+        {"never known, behind, unchanged", RECORD, 14, "", 100, false, "", 70, {2, 1}},
+        {"never known, equal, changed", RECORD, 15, "", 90, false, "", 100, {5, 1}},
+        {"never known, ahead", RECORD, 16, "", 100, false, "", 100, {5, 1}},
+        {"missing", nullptr, 16, "50", 90, false, "", 100, {5, 0}},
+        {"unreadable", R"({"l":"x"})", 16, "50", 90, false, "", -1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.standing);
@@ -54,44 +56,46 @@ TEST_F(GameOnlineDataTest, TheDeviceAndTheRecordSettleByOneRule) {
         MakeManagers();
         onlineRecords.entries.clear();
         if (c.record) Put("users/me", c.record);
+        Put("writers/me/install", DumpJson(std::string(c.landed)));
         const std::vector<BoosterData> boosters{{5}, {0}};
+        const std::vector<BoosterData> synced{{c.gainedHammer ? 4 : 5}, {0}};
         Profile().SetProfile({.syncTime = c.syncTime,
-                              .syncedProgress = {c.level, 0, c.hasChanged ? 90 : 100, boosters},
+                              .syncedProgress = {c.level, 0, c.syncedCoins, synced},
+                              .pendingSyncTime = "60",
+                              .pendingProgress = {c.level, 0, 100, boosters},
                               .currentLevel = c.level,
                               .ingameCurrency = 100,
                               .boosterDatas = boosters});
         Fetch();
-        ASSERT_EQ(Mirror().IsFetchedData(), c.outcome != NOTHING);
-        if (c.outcome == NOTHING) {
+        ASSERT_EQ(Mirror().IsFetchedData(), c.coins >= 0);
+        if (c.coins < 0) {
             EXPECT_EQ(At("users/me/l"), "x");
             EXPECT_EQ(Profile().InGameCurrency(), 100);
             continue;
         }
         const int level = std::max(c.level, c.record ? 15 : 0) + 1;
-        const int coins = c.outcome == TAKE ? 70 : 100;
-        const std::vector<int> amounts = c.outcome == TAKE    ? std::vector{2, 1}
-                                         : c.outcome == MERGE ? std::vector{5, 1}
-                                                              : std::vector{5, 0};
         EXPECT_EQ(Master().DisplayLevel(), level);
-        EXPECT_EQ(Profile().InGameCurrency(), coins);
-        EXPECT_EQ(Profile().Boosters(), (std::vector<BoosterData>{{amounts[0]}, {amounts[1]}}));
+        EXPECT_EQ(Profile().InGameCurrency(), c.coins);
+        EXPECT_EQ(Profile().Boosters(), (std::vector<BoosterData>{{c.amounts[0]}, {c.amounts[1]}}));
 
         const nlohmann::json stored = At("users/me");
         EXPECT_EQ(stored["l"], level - 1);
-        EXPECT_EQ(stored["g"], coins);
-        EXPECT_EQ(stored["b"][0]["amount"], amounts[0]);
-        EXPECT_EQ(stored["b"][1]["amount"], amounts[1]);
+        EXPECT_EQ(stored["g"], c.coins);
+        EXPECT_EQ(stored["b"][0]["amount"], c.amounts[0]);
+        EXPECT_EQ(stored["b"][1]["amount"], c.amounts[1]);
         EXPECT_EQ(stored["pg"], c.record ? 8 : 0) << "the rest of the record stays";
         EXPECT_EQ(stored["sync"], Profile().SyncTime()) << "the next log-in must know the record as stored";
-        EXPECT_FALSE(Settlement::HasChanged(Profile()));
+        EXPECT_FALSE(Settlement::HasChanged(Profile().HeldProgress(), Profile().Synced()));
     }
 }
 
 TEST_F(GameOnlineDataTest, ARecordThatCannotBeReadChangesNothingOnEitherSide) {
     Profile().SetCurrentLevel(30);
     const ProfileData before = Profile().Profile();
-    for (const char* record : {"[1]", R"({"l":"x"})", R"({"l":-1})", R"({"ll":-1})", R"({"g":-5})",
-                               R"({"g":1e99})", R"({"b":[{"amount":3},{"amount":-1}]})"}) {
+    for (const char* record :
+         {"[1]", R"({"l":"x"})", R"({"l":-1})", R"({"ll":-1})", R"({"g":-5})", R"({"g":1e99})",
+          R"({"b":[{"amount":3},{"amount":-1}]})", R"({"l":100001})", R"({"l":999999})", R"({"ll":100001})",
+          R"({"g":2000000000})", R"({"b":[{"amount":3},{"amount":2000000000}]})"}) {
         Put("users/me", record);
         const auto stored = onlineRecords.entries;
         Fetch();
@@ -99,6 +103,77 @@ TEST_F(GameOnlineDataTest, ARecordThatCannotBeReadChangesNothingOnEitherSide) {
         EXPECT_FALSE(Mirror().IsFetchedData()) << record;
         EXPECT_EQ(Profile().Profile(), before) << record;
         EXPECT_EQ(onlineRecords.entries, stored) << record;
+    }
+}
+
+TEST_F(GameOnlineDataTest, ARecordWithinWhatAPlayerReachesIsTaken) {
+    Put("users/me", R"({"l":100000,"ll":100000,"g":1000000000,"b":[{"amount":1000000000}],"sync":"5"})");
+    Fetch();
+    EXPECT_TRUE(Mirror().IsFetchedData());
+    EXPECT_EQ(Profile().CurrentLevel(), 100000);
+    EXPECT_EQ(Profile().InGameCurrency(), 1000000000);
+}
+
+TEST_F(GameOnlineDataTest, WhatAnotherDeviceAddsMeanwhileIsKeptByEveryWrite) {
+    // Another phone of the player, mirroring the same record, buys 2,400 coins and 2 hammers after this one
+    // has read it; this one then buys or spends its own.
+    const struct {
+        const char* write;
+        int coins, hammers;
+        bool leaves;
+    } cases[] = {
+        {"coins alone", 500, 0, false},
+        {"coins spent", -30, 0, false},
+        {"coins and boosters", 500, 3, false},
+        {"the flush on leaving", 500, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.write);
+        store.entries.clear();
+        Restart();
+        MakeManagers();
+        onlineRecords.entries.clear();
+        FetchLinkedPlayerAt(20);
+        Put("users/me/g", "2470");
+        Put("users/me/b", R"([{"amount":2}])");
+        if (c.coins > 0) Profile().AddCoins(c.coins);
+        if (c.coins < 0) ASSERT_TRUE(Profile().TrySpendCoins(-c.coins));
+        if (c.hammers) Profile().ChangeBoosterAmount(Cellvane::BoosterType::HAMMER, c.hammers);
+        if (c.leaves) {
+            runtime->Quit();
+        } else {
+            Wait(31'000);
+        }
+        EXPECT_EQ(At("users/me/g"), 2470 + c.coins);
+        EXPECT_EQ(At("users/me/b/0/amount"), 2 + c.hammers);
+    }
+}
+
+TEST_F(GameOnlineDataTest, NoWriteLowersTheLevelThatALeaderboardEntryShows) {
+    const struct {
+        const char* write;
+        bool renames;
+    } cases[] = {{"the level alone", false}, {"the whole entry", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.write);
+        store.entries.clear();
+        Restart();
+        MakeManagers();
+        onlineRecords.entries.clear();
+        FetchLinkedPlayerAt(12);
+        // Another phone, further on, has written it meanwhile.
+        Put("leaderboards/global/me/s", "15");
+        Put("leaderboards/FR/me/s", "15");
+        Master().IncreaseLevel();
+        if (c.renames) Profile().SetUserName("Ann B");
+        Wait(31'000);
+        EXPECT_EQ(At("leaderboards/global/me/s"), 15);
+        EXPECT_EQ(At("leaderboards/FR/me/s"), 15);
+        Master().IncreaseLevel();
+        Master().IncreaseLevel();
+        Master().IncreaseLevel();
+        Wait(31'000);
+        EXPECT_EQ(At("leaderboards/global/me/s"), 16) << "a higher one is written";
     }
 }
 

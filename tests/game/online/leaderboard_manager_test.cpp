@@ -65,6 +65,22 @@ TEST_F(LeaderboardManagerTest, UnreadableEntriesAreSkippedAndNamelessOnesNamed) 
     EXPECT_EQ(board[3].userId, "me") << "by the level on this device, not the stored one";
 }
 
+TEST_F(LeaderboardManagerTest, EntriesThatCannotBeReadTakeNoPlaceAndTheReadGoesOnBelowThem) {
+    Populate(130);
+    Profile().SetCurrentLevel(49);
+    for (const int oversized : {100, 250}) {
+        for (int i = 0; i < oversized; ++i)
+            Put(fmt::format("leaderboards/global/x{}", i),
+                fmt::format(R"({{"s":{},"n":"X"}})", 3'000'000'000 + i));
+        manager.RefreshUserEntry();
+        const Board board = Read().value();
+        ASSERT_EQ(board.size(), 101U) << oversized;
+        EXPECT_EQ(board.front().userId, "p130");
+        EXPECT_EQ(board.back().userId, "p31");
+        EXPECT_EQ(LeaderboardManager::GetRank(board, "me"), 81);
+    }
+}
+
 TEST_F(LeaderboardManagerTest, AFailedReadIsReportedAndKeepsTheLastBoard) {
     Populate(3);
     Read();

@@ -16,11 +16,14 @@ protected:
 
     void MakeManagers() {
         Make<GameMaster>().LoadUserProfile();
-        Master().SetUserId("install");
+        Master().SetUserId(installID);
         Make<OnlineDB>();
         Make<Quendal::Auth::QuendalAuthen>();
         Make<GameOnlineData>();
     }
+
+    /// The id that the anonymous sign-in gives this install.
+    std::string installID = "install";
 
     static GameMaster& Master() { return *GameMaster::Instance(); }
     static UserProfile& Profile() { return Master().GetUserProfile(); }

@@ -1,7 +1,9 @@
 #include "hosts/native/sqlite_store.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -46,6 +48,27 @@ TEST_F(SqliteStoreTest, ASecondCopyIsRefusedUnlessTheStoreIsShared) {
     EXPECT_EQ(reader.Read("key"), std::nullopt);
     ASSERT_TRUE(Open(SqliteStore::Access::Shared).Write({{"key", "value"}}));
     EXPECT_EQ(reader.Read("key"), "value");
+}
+
+TEST_F(SqliteStoreTest, AnUpdateOfASharedStoreHasNoOtherWriterBetweenItsReadAndItsWrite) {
+    // Two devices count on one store at once, each reading the count and writing it one higher.
+    constexpr int UPDATES = 20;
+    const auto count = [this] {
+        SqliteStore store = Open(SqliteStore::Access::Shared);
+        for (int update = 0; update < UPDATES; ++update) {
+            const bool written = store.Update([&store] {
+                const int seen = std::stoi(store.Read("count").value_or("0"));
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return KeyValueStore::Batch{{"count", std::to_string(seen + 1)}};
+            });
+            ASSERT_TRUE(written);
+        }
+    };
+    ASSERT_TRUE(Open().Write({}));
+    std::thread other(count);
+    count();
+    other.join();
+    EXPECT_EQ(Open().Read("count"), std::to_string(2 * UPDATES));
 }
 
 TEST_F(SqliteStoreTest, EveryUnreadableFileIsKeptAside) {

@@ -99,6 +99,41 @@ TEST_F(LocalDatabaseTest, DevicesThatWriteAtTheSameMomentLoseNoPlayerAndListNone
     EXPECT_THAT(Top(10), ElementsAre("b", "a"));
 }
 
+TEST_F(LocalDatabaseTest, AChangeAddsToTheStoredNumbersAndKeepsTheHigherOnes) {
+    const auto write = [this](Database::Change change) {
+        std::optional<bool> written;
+        Use<Database>().Write({std::move(change)}, [&](bool ok) { written = ok; });
+        Frames();
+        return written.value();
+    };
+    const DatabasePath record = DatabasePath::Parse("users/a");
+    const struct {
+        const char* change;
+        Database::Change write;
+        const char* stored;
+    } cases[] = {
+        {"adds to nothing",
+         {record, R"({"g":5,"l":3,"b":[{"amount":2}]})", {"l"}, {"g", "b/0/amount"}},
+         R"({"b":[{"amount":2}],"g":5,"l":3})"},
+        {"adds to what is stored",
+         {record, R"({"g":7,"l":1,"b":[{"amount":-1}]})", {"l"}, {"g", "b/0/amount"}},
+         R"({"b":[{"amount":1}],"g":12,"l":3})"},
+        {"never below nothing",
+         {record, R"({"g":-50,"l":4,"b":[{"amount":-9}]})", {"l"}, {"g", "b/0/amount"}},
+         R"({"b":[{"amount":0}],"g":0,"l":4})"},
+        {"a member alone", {record.Child("g"), "3", {}, {""}}, R"({"b":[{"amount":0}],"g":3,"l":4})"},
+        {"a level alone", {record.Child("l"), "2", {""}}, R"({"b":[{"amount":0}],"g":3,"l":4})"},
+        {"what is not a number",
+         {record.Child("g"), R"("x")", {}, {""}},
+         R"({"b":[{"amount":0}],"g":"x","l":4})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        EXPECT_TRUE(write(c.write));
+        EXPECT_EQ(Get("users/a"), c.stored);
+    }
+}
+
 /// "a/a/…/a", with `depth` segments.
 std::string Deep(size_t depth) {
     std::string path = "a";

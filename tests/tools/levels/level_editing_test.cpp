@@ -37,10 +37,14 @@ TEST(LevelFlaws, EachIsFoundAlone) {
         {"GRR BR .\ngoal 10 0 0", "before the first drop"},
         {"RRRRRRRRRR . .\ngoal 20 0 0", "before the first drop"},
         {". - .\ngoal 10 0 0", "several pieces"},
+        {". . .\ngoal 10001 0 0", "tile goal is more than a board may hold"},
         {". . . . . . . .\ngoal 10 0 0", "too wide"},
     };
     for (const auto& [drawing, flaw] : cases)
         EXPECT_THAT(FindFlaws(ParseDrawing(drawing)), ElementsAre(HasSubstr(flaw))) << drawing;
+
+    EXPECT_THAT(FindFlaws(ParseDrawing("R R R R R R R R .\ngoal 10 0 0")),
+                testing::Contains(HasSubstr("refuses it: 8 touching cells")));
 
     HexaLevelData level = ParseDrawing("RR *3:RR .\ngoal 10 0 1");
     EXPECT_THAT(FindFlaws(level), ElementsAre());

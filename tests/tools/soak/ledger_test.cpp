@@ -76,6 +76,48 @@ TEST(LedgerTest, TheLivesAreHeldAgainstTheSightingsThatTheRestAllows) {
     EXPECT_THROW(ledger.Saw(5002, Coins(70, 2)), DriveError);
 }
 
+Sighting Lives(int hearts, int nextHeart, double real) {
+    Sighting seen = Coins(100, hearts);
+    seen.nextHeart = nextHeart;
+    seen.real = real;
+    return seen;
+}
+
+TEST(LedgerTest, HeartsComeBackByTheTimeThatPassedWithFramesOrWithout) {
+    const struct {
+        const char* what;
+        Sighting later;
+        bool isFault;
+    } cases[] = {
+        {"a second", Lives(1, 99, 1001), false},
+        {"a stall of a minute", Lives(1, 40, 1060), false},
+        {"a stall of a minute, counted as a second", Lives(1, 99, 1060), true},
+        {"the countdown's end", Lives(2, 1800, 1100), false},
+        {"two hours with no frames", Lives(5, 0, 8200), false},
+        {"two hours, and only a heart", Lives(2, 1799, 8200), true},
+        {"two hours, counted as a second", Lives(1, 99, 8200), true},
+        {"a heart spent", Lives(0, 99, 8200), false},
+        {"a heart bought", Lives(2, 99, 1001), false},
+        {"while paused", Lives(1, 100, -1), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ledger ledger;
+        ledger.Started(0);
+        ledger.Saw(1, Lives(1, 100, 1000));
+        if (c.isFault) {
+            EXPECT_THROW(ledger.Saw(2, c.later), DriveError);
+        } else {
+            EXPECT_NO_THROW(ledger.Saw(2, c.later));
+        }
+    }
+    // Each run counts from its own start.
+    Ledger ledger;
+    ledger.Saw(1, Lives(1, 100, 1000));
+    ledger.Started(2);
+    EXPECT_NO_THROW(ledger.Saw(3, Lives(1, 1800, 5)));
+}
+
 TEST(LedgerTest, WhatWasShownWhileWritesWereRefusedIsDueOnceTheyAreTakenAgain) {
     struct Case {
         const char* what;

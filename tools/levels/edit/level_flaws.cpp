@@ -1,10 +1,11 @@
 #include "levels/edit/level_flaws.h"
 
 #include <algorithm>
-#include <set>
 
 #include <fmt/core.h>
 
+#include "game/board/cells/hexa_tile_color.h"
+#include "game/board/level/level_defects.h"
 #include "levels/edit/level_shape.h"
 #include "levels/play/forecast.h"
 
@@ -24,11 +25,6 @@ bool IsConnected(const HexaLevelData& level) {
     return reached.size() == level.mapData.size();
 }
 
-int CountOf(const HexaLevelData& level, HexaBaseType kind) {
-    return static_cast<int>(std::count_if(level.mapData.begin(), level.mapData.end(),
-                                          [&](const HexaBaseData& cell) { return cell.TP == kind; }));
-}
-
 }  // namespace
 
 std::vector<std::string> FindFlaws(const HexaLevelData& level) {
@@ -38,22 +34,20 @@ std::vector<std::string> FindFlaws(const HexaLevelData& level) {
         if (!holds) flaws.push_back(std::move(flaw));
     };
 
-    std::set<std::pair<int, int>> seen;
+    // What keeps the game from loading it comes first. The game tells only the first board defect.
+    const auto refuse = [&](const std::string& defect) { flaws.push_back("the game refuses it: " + defect); };
+    if (const auto defect = FindDefect(level, LEVEL_FILE_GROUPS)) refuse(*defect);
+    for (const std::string& defect : FindGoalDefects(level)) refuse(defect);
+
     for (const HexaBaseData& cell : level.mapData) {
         const std::string name = fmt::format("cell ({}, {})", cell.CP.x, cell.CP.y);
-        require(seen.insert({cell.CP.x, cell.CP.y}).second, name + " is listed twice");
-        require(cell.TP >= HexaBaseType::NORMAL && cell.TP <= HexaBaseType::ICE,
-                name + " is of no known kind");
-        require(cell.TS.find_first_not_of("RBGMCYWL") == std::string::npos, name + " has an unknown color");
+        require(cell.TS.find_first_not_of(TILE_LETTERS) == std::string::npos, name + " has an unknown color");
         // The tile score stops at its goal.
         require(cell.TP != HexaBaseType::SCORE || cell.C < level.maxScore,
                 name + " opens too late to be used");
     }
 
     const Forecast start(level);
-    require(level.maxScore + level.maxWood + level.maxIce > 0, "it has no goal");
-    require(CountOf(level, HexaBaseType::WOOD) >= level.maxWood, "it has too little wood for its goal");
-    require(CountOf(level, HexaBaseType::ICE) >= level.maxIce, "it has too little ice for its goal");
     require(start.EmptyCells() > 0, "it has no empty cell");
     require(start.IsAtRest(), "its stacks move before the first drop");
     require(IsConnected(level), "it is in several pieces");

@@ -6,21 +6,6 @@ Vec2 CellPosition(Vec2Int cell) {
     return (Vec2(cell) + Vec2(cell.y & 1 ? 0.5f : 0.0f, 0)) * CELL_SPACING;
 }
 
-std::vector<std::vector<int>> FindNeighbours(const std::vector<HexaBaseData>& cells) {
-    std::vector<std::vector<int>> neighbours;
-    for (const HexaBaseData& cell : cells) {
-        const int left = (cell.CP.y & 1) - 1;
-        auto& found = neighbours.emplace_back();
-        for (const Vec2Int step :
-             {Vec2Int(left, -1), {left + 1, -1}, {-1, 0}, {1, 0}, {left, 1}, {left + 1, 1}}) {
-            const auto other = std::find_if(cells.begin(), cells.end(),
-                                            [&](const HexaBaseData& c) { return c.CP == cell.CP + step; });
-            if (other != cells.end()) found.push_back(static_cast<int>(other - cells.begin()));
-        }
-    }
-    return neighbours;
-}
-
 Vec2 BoundsCenter(const HexaLevelData& level) {
     if (level.mapData.empty()) return Vec2(0);
     Rect box = Rect::Around(CellPosition(level.mapData.front().CP), Vec2(0));

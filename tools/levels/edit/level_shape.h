@@ -13,9 +13,6 @@ inline constexpr float CELL_RADIUS = CELL_SPACING.y / 1.5f;
 /// The middle of a cell, before the level's offset is added.
 Vec2 CellPosition(Vec2Int cell);
 
-/// For each cell, the indices of its neighbours in the game's order.
-std::vector<std::vector<int>> FindNeighbours(const std::vector<HexaBaseData>& cells);
-
 /// The middle of the box around all cells, before the level's offset is added.
 Vec2 BoundsCenter(const HexaLevelData& level);
 

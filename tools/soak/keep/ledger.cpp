@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/json.h"
+#include "game/flow/lives/heart_system.h"
 #include "hosts/headless/drive_error.h"
 
 namespace {
@@ -20,6 +21,7 @@ void KeepFrom(Moments& moments, int64_t frame) {
 }  // namespace
 
 void Ledger::Started(int64_t frame) {
+    _lives.reset();
     const int64_t kept = EarliestKept(frame);
     std::erase_if(_announced, [&](const auto& announcement) {
         const auto& [what, made] = announcement;
@@ -53,6 +55,7 @@ bool Ledger::SawFirstBoard(int64_t frame, int level, const std::string& board) {
 
 void Ledger::Saw(int64_t frame, const Sighting& seen) {
     if (_due) Check(seen);
+    CheckLives(seen);
     if (_shown.empty() || !(_shown.back().seen == seen)) _shown.push_back({frame, seen});
 }
 
@@ -70,6 +73,21 @@ void Ledger::Check(const Sighting& seen) {
         _due.reset();
     } else {
         _due = std::move(kept);
+    }
+}
+
+void Ledger::CheckLives(const Sighting& seen) {
+    if (seen.hearts < 0 || seen.real < 0) return;
+    const std::optional<Sighting> last = std::exchange(_lives, seen);
+    // Hearts that were spent may have come back meanwhile as well, and a full count has no countdown.
+    if (!last || seen.hearts < last->hearts || last->nextHeart == 0 || seen.nextHeart == 0) return;
+    const double late = seen.real - last->real - last->nextHeart - Sighting::COUNTDOWN_SLACK;
+    const int owed = late < 0 ? 0 : 1 + static_cast<int>(late / HeartSystem::RECOVERTIME_S);
+    const double countedDown = seen.real - last->real - Sighting::COUNTDOWN_SLACK;
+    if (seen.hearts < last->hearts + owed ||
+        (owed == 0 && seen.hearts == last->hearts && seen.nextHeart > last->nextHeart - countedDown)) {
+        throw DriveError("the lives ran slower than the clock: {} {} s after {}", DumpJson(seen),
+                         seen.real - last->real, DumpJson(*last));
     }
 }
 

@@ -11,7 +11,8 @@
 /// What the screen has shown as the player's, kept outside the game's process, through all the runs of one
 /// install. Each run's start is held against it: a restart brings back all that was shown up to a second
 /// before the run ended, or, while the storage refused writes, up to a second before it began to. It throws
-/// a DriveError at what went missing, or at what was announced a second time.
+/// a DriveError at what went missing, at what was announced a second time, or at hearts that did not come
+/// back in time.
 ///
 /// Time is counted in frames from the install.
 class Ledger {
@@ -55,6 +56,8 @@ private:
     /// The earliest frame whose sighting a start that follows `end` may fall back to.
     int64_t EarliestKept(int64_t end) const;
     void Check(const Sighting& seen);
+    /// Within a run, hearts come back by the time that has passed, with frames or without.
+    void CheckLives(const Sighting& seen);
 
     /// Those that may yet be due, the latest last.
     std::vector<Shown> _shown;
@@ -66,6 +69,8 @@ private:
         bool keptWithoutWrites;
     };
     std::map<std::string, Announcement> _announced;
+    /// The current run's last sighting of the lives while they ran.
+    std::optional<Sighting> _lives;
     /// Of which the current run must bring back one, until it has shown it.
     std::optional<std::vector<Shown>> _due;
     /// Of which the first board of the current run must be one, if it is of their level; none when the

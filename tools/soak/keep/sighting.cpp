@@ -12,13 +12,6 @@
 #include "game/flow/lives/heart_system.h"
 #include "hosts/headless/game_state.h"
 
-namespace {
-
-/// The lives' countdown goes in whole seconds, and may have been written a moment before it was shown.
-constexpr double COUNTDOWN_SLACK = 2;
-
-}  // namespace
-
 std::optional<Sighting> Sighting::Read() {
     GameMaster* master = GameMaster::Instance();
     if (!master) return std::nullopt;
@@ -35,8 +28,10 @@ std::optional<Sighting> Sighting::Read() {
     if (hearts && game && game->GetState() != Game::State::NONE) {
         seen.hearts = hearts->CurrentHeart();
         seen.infiniteSeconds = hearts->InfDuration();
+        seen.nextHeart = hearts->IsFullHeart() ? 0 : hearts->RemainTime();
     }
     seen.utc = Time::UtcSeconds();
+    if (!Runtime::Current().IsPaused()) seen.real = Time::RealSeconds();
     return seen;
 }
 
@@ -62,15 +57,15 @@ std::optional<std::string> ReadBoard() {
 }
 
 void to_json(nlohmann::json& out, const Sighting& seen) {
-    out = {{"held", seen.held},
-           {"hearts", seen.hearts},
-           {"infiniteSeconds", seen.infiniteSeconds},
-           {"utc", seen.utc}};
+    out = {{"held", seen.held},           {"hearts", seen.hearts}, {"infiniteSeconds", seen.infiniteSeconds},
+           {"nextHeart", seen.nextHeart}, {"utc", seen.utc},       {"real", seen.real}};
 }
 
 void from_json(const nlohmann::json& in, Sighting& seen) {
     in.at("held").get_to(seen.held);
     in.at("hearts").get_to(seen.hearts);
     in.at("infiniteSeconds").get_to(seen.infiniteSeconds);
+    in.at("nextHeart").get_to(seen.nextHeart);
     in.at("utc").get_to(seen.utc);
+    in.at("real").get_to(seen.real);
 }

@@ -8,6 +8,9 @@
 
 /// What the screen shows as the player's at one frame: what a restart must not take away.
 struct Sighting {
+    /// The lives' countdown goes in whole seconds, and may have been written a moment before it was shown.
+    static constexpr double COUNTDOWN_SLACK = 2;
+
     /// Of the current run; absent until it has loaded the player's record.
     static std::optional<Sighting> Read();
 
@@ -20,12 +23,18 @@ struct Sighting {
     int hearts = -1;
     /// Of infinite lives.
     int infiniteSeconds = 0;
+    /// Until the next heart; 0 when the hearts are full.
+    int nextHeart = 0;
     /// The wall clock, in seconds.
     double utc = 0;
+    /// The time that the lives count, which is the wall clock but for the player's changes to it; -1 while
+    /// the game is paused and the lives wait for it to come back.
+    double real = -1;
 
     /// Whether both show the same, whenever they were shown.
     bool operator==(const Sighting& other) const {
-        return held == other.held && hearts == other.hearts && infiniteSeconds == other.infiniteSeconds;
+        return held == other.held && hearts == other.hearts && infiniteSeconds == other.infiniteSeconds &&
+               nextHeart == other.nextHeart;
     }
 };
 

@@ -194,6 +194,10 @@ void Soak::MaybeMishap() {
         Leave();
         game.Quit();
         Start();
+    } else if (roll < 56) {
+        // The machine sleeps, or the process stalls, with the game in front.
+        Note("clock stall");
+        game.Skip(TimeAway());
     } else if (roll < 65) {
         Note("clock jump");
         game.clock.utcAtStart += _dice.Percent(50) ? TimeAway() : -TimeAway();

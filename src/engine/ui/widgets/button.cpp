@@ -10,6 +10,7 @@ bool Button::IsInteractable() const {
     for (const SceneObject* object = &Object(); object; object = object->Parent()) {
         const auto* group = object->Get<CanvasGroup>();
         if (group && !group->interactable) return false;
+        if (group && group->ignoreParentGroups) break;
     }
     return _interactable && IsActiveAndEnabled();
 }

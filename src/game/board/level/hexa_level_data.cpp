@@ -1,5 +1,8 @@
 #include "game/board/level/hexa_level_data.h"
 
+#include <map>
+#include <utility>
+
 #include "engine/core/json.h"
 
 using nlohmann::json;
@@ -20,6 +23,23 @@ void ReadPoint(const json& record, const char* key, Vector& point) {
 }
 
 }  // namespace
+
+std::vector<std::vector<int>> FindNeighbours(const std::vector<HexaBaseData>& cells) {
+    std::map<std::pair<int, int>, int> indices;
+    for (const HexaBaseData& cell : cells) indices.emplace(std::pair(cell.CP.x, cell.CP.y), indices.size());
+    std::vector<std::vector<int>> neighbours;
+    for (const HexaBaseData& cell : cells) {
+        // Odd rows are shifted to the right, so their neighbours above and below lie one column further.
+        const int left = (cell.CP.y & 1) - 1;
+        auto& found = neighbours.emplace_back();
+        for (const Vec2Int step :
+             {Vec2Int(left, -1), {left + 1, -1}, {-1, 0}, {1, 0}, {left, 1}, {left + 1, 1}}) {
+            const auto other = indices.find({cell.CP.x + step.x, cell.CP.y + step.y});
+            if (other != indices.end()) found.push_back(other->second);
+        }
+    }
+    return neighbours;
+}
 
 void to_json(json& out, const HexaBaseData& cell) {
     out = {{"CP", PointToJson(cell.CP)}, {"TS", cell.TS}, {"TP", cell.TP}, {"C", cell.C}};

@@ -46,6 +46,9 @@ struct LevelDataProgress : HexaLevelData {
     bool operator==(const LevelDataProgress&) const = default;
 };
 
+/// For each cell, the indices of its neighbours, in the order in which the game lists them.
+std::vector<std::vector<int>> FindNeighbours(const std::vector<HexaBaseData>& cells);
+
 void to_json(nlohmann::json& out, const HexaBaseData& cell);
 void from_json(const nlohmann::json& in, HexaBaseData& cell);
 void to_json(nlohmann::json& out, const HexaLevelData& level);

@@ -68,7 +68,9 @@ std::optional<HexaLevelData> HexaMapLoader::ReadLevel() const {
         const std::optional<std::string> text = Use<DataFolder>().Read(file);
         if (!text || text->empty()) throw std::runtime_error("it is missing or empty");
         auto level = ParseJson(*text).get<HexaLevelData>();
-        if (const auto defect = FindDefect(level)) throw std::runtime_error(*defect);
+        if (const auto defect = FindDefect(level, LEVEL_FILE_GROUPS)) throw std::runtime_error(*defect);
+        if (const auto defects = FindGoalDefects(level); !defects.empty())
+            throw std::runtime_error(defects[0]);
         return level;
     } catch (const std::exception& error) {
         Log::Error("{} cannot be played: {}", file, error.what());
@@ -97,7 +99,7 @@ const LevelDataProgress* HexaMapLoader::FindSavedBoard() const {
     UserProfile& profile = master->GetUserProfile();
     const std::optional<LevelDataProgress>& saved = profile.CurrentLevelProgress();
     if (!saved || saved->levelNumb != _builtLevelNumb) return nullptr;
-    const auto defect = FindDefect(*saved);
+    const auto defect = FindDefect(*saved, SAVED_BOARD_GROUPS);
     if (!defect) return &*saved;
     Log::Error("The saved board is dropped: {}", *defect);
     profile.SetCurrentLevelProgress(std::nullopt);

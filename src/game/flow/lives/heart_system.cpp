@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -52,6 +53,7 @@ void HeartSystem::Initialize() {
     // Set here too, since a clock that has not moved on skips the catch-up.
     _isInfTime = _infDuration > 0;
     _isLoaded = true;
+    _countedTo = Time::RealSeconds();
     const double now = Time::LocalSeconds();
     CalculateExitTime(WholeSeconds(now - ReadSaveTime(now)));
     onOneSecondPassed.Raise(Countdown());
@@ -122,11 +124,43 @@ void HeartSystem::UpdateInfStatus(bool infinite) {
 }
 
 void HeartSystem::Update() {
-    if (!_isLoaded || (IsFullHeart() && !_isInfTime)) return;
-    _ticker += Time::UnscaledDelta();
-    if (_ticker < 1) return;
-    _ticker = 0;
-    Tick();
+    CountRealTime();
+}
+
+void HeartSystem::OnApplicationPause(bool paused) {
+    CountRealTime();
+    if (paused) SaveGameData();
+}
+
+void HeartSystem::OnApplicationQuit() {
+    // A quit may come hours after its pause, and the new time stamp would hide them.
+    CountRealTime();
+    SaveGameData();
+}
+
+// The lives count real time, not the frames': a machine that sleeps with the game in front, or a process that
+// stalls, draws no frames, and those hours bring hearts back all the same, as the hours in the background do.
+// Real time never goes back, so a wall clock set back in play costs no time, and one set forward counts as a
+// sleep, as it would across a restart.
+void HeartSystem::CountRealTime() {
+    const double now = Time::RealSeconds();
+    const double passed = now - std::exchange(_countedTo, now);
+    if (!_isLoaded) return;
+    if (IsFullHeart() && !_isInfTime) {
+        _ticker = 0;
+        return;
+    }
+    // Frames may add up to a hair's breadth short of a whole second.
+    constexpr double ROUNDING = 1e-6;
+    _ticker += passed;
+    const int seconds = WholeSeconds(_ticker + ROUNDING);
+    _ticker = std::max(_ticker - seconds, 0.0);
+    if (seconds == 1) {
+        Tick();
+    } else if (seconds > 1) {
+        CalculateExitTime(seconds);
+        onOneSecondPassed.Raise(Countdown());
+    }
 }
 
 void HeartSystem::Tick() {
@@ -139,25 +173,6 @@ void HeartSystem::Tick() {
     if (_timerSecond < RECOVERTIME_S) return;
     _timerSecond = 0;
     AddHeart(1);
-}
-
-void HeartSystem::OnApplicationPause(bool paused) {
-    if (paused) {
-        _exitPoint = WholeSeconds(Time::RealSeconds());
-        SaveGameData();
-    } else {
-        CatchUpOnPause();
-    }
-}
-
-void HeartSystem::OnApplicationQuit() {
-    // A quit may come hours after its pause, and the new time stamp would hide them.
-    CatchUpOnPause();
-    SaveGameData();
-}
-
-void HeartSystem::CatchUpOnPause() {
-    CalculateExitTime(WholeSeconds(Time::RealSeconds()) - _exitPoint);
 }
 
 // Every change of the lives comes here. The preferences are lasting state, so the commit at the end of this

@@ -2,8 +2,8 @@
 
 #include "game/framework/singletons/singleton_mono_no_auto_gen.h"
 
-/// The player's lives: one comes back every half hour, also while the game is closed, and none is taken while
-/// infinite-lives time runs.
+/// The player's lives: one comes back every half hour, also while the game is closed or draws no frames, and
+/// none is taken while infinite-lives time runs.
 class HeartSystem : public SingletonMonoNoAutoGen<HeartSystem> {
 public:
     static constexpr int RECOVERTIME_S = 1800;
@@ -52,7 +52,7 @@ public:
 
 private:
     void CalculateExitTime(int passedTime);
-    void CatchUpOnPause();
+    void CountRealTime();
     void Tick();
     void SaveGameData() const;
 
@@ -60,9 +60,10 @@ private:
     /// Seconds counted towards the next heart.
     int _timerSecond = 0;
     int _infDuration = 0;
-    /// Whole real seconds at the last pause.
-    int _exitPoint = 0;
+    /// Real seconds gathered towards the next one-second tick.
     double _ticker = 0;
+    /// The real time that the lives have been counted up to, in the foreground or the background.
+    double _countedTo = 0;
     bool _isInfTime = false;
     bool _isLoaded = false;
 };

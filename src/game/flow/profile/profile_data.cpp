@@ -8,6 +8,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "game/board/boosters/booster_type.h"
 
 using nlohmann::json;
 
@@ -21,6 +22,8 @@ void ForEachLastingField(Profile& profile, Visitor visit) {
     visit("changedName", profile.changedName);
     visit("syncTime", profile.syncTime);
     visit("syncedProgress", profile.syncedProgress);
+    visit("pendingSyncTime", profile.pendingSyncTime);
+    visit("pendingProgress", profile.pendingProgress);
     visit("currentLevel", profile.currentLevel);
     visit("loopLevel", profile.loopLevel);
     visit("ingameCurrency", profile.ingameCurrency);
@@ -62,6 +65,12 @@ void ReadOrKeep(const json& record, const char* key, T& field) {
     }
 }
 
+/// The kinds that the game knows; a record holds no more.
+void DropUnknownKinds(std::vector<BoosterData>& boosters) {
+    constexpr size_t KINDS = static_cast<size_t>(Cellvane::BoosterType::Count);
+    if (boosters.size() > KINDS) boosters.resize(KINDS);
+}
+
 }  // namespace
 
 void to_json(json& out, const BoosterData& booster) {
@@ -87,6 +96,7 @@ void from_json(const json& in, SyncedProgress& progress) {
     ReadField(in, "loopLevel", progress.loopLevel);
     ReadField(in, "ingameCurrency", progress.ingameCurrency);
     ReadField(in, "boosterDatas", progress.boosterDatas);
+    DropUnknownKinds(progress.boosterDatas);
 }
 
 void to_json(json& out, const ProfileData& profile) {
@@ -102,6 +112,7 @@ void from_json(const json& in, ProfileData& profile) {
     profile.loopLevel = std::clamp(profile.loopLevel, 0, MAX_LEVEL_COUNTER);
     // What the player holds is never below nothing, whatever the record says.
     profile.ingameCurrency = std::max(profile.ingameCurrency, 0);
+    DropUnknownKinds(profile.boosterDatas);
     try {
         ReadField(in, "savedRandomStacks", profile.savedRandomStacks);
         ReadField(in, "savedLevelProgress", profile.savedLevelProgress);

@@ -38,6 +38,10 @@ struct ProfileData {
     /// The stamp of the online record when this device last knew what it held, which was `syncedProgress`.
     std::string syncTime;
     SyncedProgress syncedProgress;
+    /// The stamp of a write of the online record whose answer has not come, and what `syncedProgress` is
+    /// once it is known to have landed.
+    std::string pendingSyncTime;
+    SyncedProgress pendingProgress;
     /// The tray that goes with `savedLevelProgress`: a colour string for each slot.
     std::optional<std::vector<std::string>> savedRandomStacks;
     std::optional<LevelDataProgress> savedLevelProgress;
@@ -74,7 +78,7 @@ void from_json(const nlohmann::json& in, BoosterData& booster);
 void to_json(nlohmann::json& out, const SyncedProgress& progress);
 void from_json(const nlohmann::json& in, SyncedProgress& progress);
 void to_json(nlohmann::json& out, const ProfileData& profile);
-/// Field by field: a field that cannot be read keeps its default, a number beyond its range is clamped, and
-/// no amount held is below 0. A saved board or tray that cannot be read is dropped. Only a record that is not
-/// an object throws.
+/// Field by field: a field that cannot be read keeps its default, a number beyond its range is clamped, no
+/// amount held is below 0, and boosters past the known kinds are dropped. A saved board or tray that cannot
+/// be read is dropped. Only a record that is not an object throws.
 void from_json(const nlohmann::json& in, ProfileData& profile);

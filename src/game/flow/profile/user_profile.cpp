@@ -150,8 +150,14 @@ void UserProfile::SetSyncTime(std::string stamp) {
 }
 
 void UserProfile::SetSynced(std::string stamp, SyncedProgress progress) {
+    if (stamp == _profile.pendingSyncTime) SetPending({}, {});
     Change(_profile.syncTime, std::move(stamp));
     Change(_profile.syncedProgress, std::move(progress));
+}
+
+void UserProfile::SetPending(std::string stamp, SyncedProgress progress) {
+    Change(_profile.pendingSyncTime, std::move(stamp));
+    Change(_profile.pendingProgress, std::move(progress));
 }
 
 SyncedProgress UserProfile::HeldProgress() const {

@@ -87,6 +87,11 @@ public:
     const SyncedProgress& Synced() const { return _profile.syncedProgress; }
     /// Notes that the online record is stored with this stamp and this progress.
     void SetSynced(std::string stamp, SyncedProgress progress);
+    const std::string& PendingSyncTime() const { return _profile.pendingSyncTime; }
+    const SyncedProgress& PendingProgress() const { return _profile.pendingProgress; }
+    /// Notes a write of the record that is on its way: once it is known to have landed, the device has synced
+    /// this progress with this stamp.
+    void SetPending(std::string stamp, SyncedProgress progress);
     /// The levels, coins and boosters held now.
     SyncedProgress HeldProgress() const;
 

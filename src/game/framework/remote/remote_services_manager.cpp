@@ -122,13 +122,37 @@ std::string RemoteServicesManager::GetStringValueRemoteConfig(std::string_view n
 }
 
 int RemoteServicesManager::GetIntValueRemoteConfig(std::string_view name, int fallbackValue) const {
-    return static_cast<int>(
-        ParseInteger<int64_t>(GetStringValueRemoteConfig(name, "")).value_or(fallbackValue));
+    return ParseInteger<int>(GetStringValueRemoteConfig(name, "")).value_or(fallbackValue);
 }
 
 float RemoteServicesManager::GetFloatValueRemoteConfig(std::string_view name, float fallbackValue) const {
     const double value = CommonUtils::TryGetDouble(GetStringValueRemoteConfig(name, ""), fallbackValue);
     return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : fallbackValue;
+}
+
+int RemoteServicesManager::GetIntValueRemoteConfig(std::string_view name, int fallbackValue, int lowest,
+                                                   int highest) const {
+    const std::string text = GetStringValueRemoteConfig(name, "");
+    const std::optional<int64_t> value = ParseInteger<int64_t>(text);
+    if (value && *value >= lowest && *value <= highest) return static_cast<int>(*value);
+    if (!text.empty()) WarnOutOfRange(name, lowest, highest, fallbackValue);
+    return fallbackValue;
+}
+
+float RemoteServicesManager::GetFloatValueRemoteConfig(std::string_view name, float fallbackValue,
+                                                       float lowest, float highest) const {
+    const std::string text = GetStringValueRemoteConfig(name, "");
+    // Not a number is outside every range.
+    const double value = CommonUtils::TryGetDouble(text, std::numeric_limits<double>::quiet_NaN());
+    if (value >= lowest && value <= highest) return static_cast<float>(value);
+    if (!text.empty()) WarnOutOfRange(name, lowest, highest, fallbackValue);
+    return fallbackValue;
+}
+
+void RemoteServicesManager::WarnOutOfRange(std::string_view name, double lowest, double highest,
+                                           double fallbackValue) {
+    Log::Warning("[GetConfig] The remote {} is not a number from {} to {}, so it is {}", name, lowest,
+                 highest, fallbackValue);
 }
 
 bool RemoteServicesManager::GetBoolValueRemoteConfig(std::string_view name, bool fallbackValue) const {

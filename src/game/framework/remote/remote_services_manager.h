@@ -41,10 +41,15 @@ public:
     std::string GetUserID() const;
 
     void FetchRemoteDataData(bool isTest = false);
-    // The fallback is for services that have not started, and for a value that is empty or of another type.
-    // Until this run's fetch is in, the values are those of an earlier run.
+    // The fallback is for services that have not started, and for a value that is empty or of another type,
+    // such as a whole number that does not fit. Until this run's fetch is in, the values are those of an
+    // earlier run.
     int GetIntValueRemoteConfig(std::string_view name, int fallbackValue) const;
     float GetFloatValueRemoteConfig(std::string_view name, float fallbackValue) const;
+    /// As above, and a value outside lowest to highest, both included, gives the fallback with a log line.
+    int GetIntValueRemoteConfig(std::string_view name, int fallbackValue, int lowest, int highest) const;
+    float GetFloatValueRemoteConfig(std::string_view name, float fallbackValue, float lowest,
+                                    float highest) const;
     std::string GetStringValueRemoteConfig(std::string_view name, std::string_view fallbackValue) const;
     bool GetBoolValueRemoteConfig(std::string_view name, bool fallbackValue) const;
     /// Every key that the getters have been asked for in this run, answered or not.
@@ -79,6 +84,7 @@ public:
     std::vector<std::string> secretKeys;
 
 private:
+    static void WarnOutOfRange(std::string_view name, double lowest, double highest, double fallbackValue);
     void InitializeServices();
     void SignIn();
     void OnFetched(RemoteConfigService::Outcome outcome);

@@ -60,6 +60,7 @@ public:
     void SetAOAShowDay(int day) { _aoaDay = day; }
 
     /// The seconds after any full-screen ad in which no unasked one follows.
+    float ADSCooldown() const { return _adsCooldown; }
     void SetADSCooldown(float seconds) { _adsCooldown = seconds; }
     void ResetADSCooldown() { _timeUntilNextADS = _adsCooldown; }
     void ADSCountdown();

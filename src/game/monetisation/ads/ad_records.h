@@ -1,5 +1,14 @@
 #pragma once
 
+/// Longer than any wait for an ad that makes sense; remote waits, in seconds, are from 0 to this.
+inline constexpr int LONGEST_AD_WAIT_SECONDS = 30 * 86400;
+/// The latest day, counted from the first open, that the ads' remote rules may name.
+inline constexpr int LATEST_AD_DAY = 36500;
+
+// In the remote records a number outside its range keeps its default, with a log line: levels are from 0 to
+// the highest level counter, waits from 0 to LONGEST_AD_WAIT_SECONDS, days from 0 to LATEST_AD_DAY, and
+// values and their multiples from 0 to 1,000,000.
+
 namespace Quendal::GameFramework {
 
 /// From which level and how often ads may show. Timers are in seconds.

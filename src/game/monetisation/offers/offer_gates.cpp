@@ -1,6 +1,11 @@
 #include "game/monetisation/offers/offer_gates.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_popup.h"
@@ -9,7 +14,9 @@
 #include "game/framework/ui/ui_name_constants.h"
 #include "game/monetisation/ads/ad_inteligent_helper.h"
 #include "game/monetisation/ads/ad_policy.h"
+#include "game/monetisation/packages/noads_system.h"
 #include "game/monetisation/packages/packages_handler.h"
+#include "game/monetisation/packages/product_names.h"
 #include "game/monetisation/purchases/iap_helper.h"
 #include "game/online/network/network_check.h"
 
@@ -28,6 +35,17 @@ GameMaster& Master() {
 bool CanSell() {
     return Quendal::GameFramework::IAPHelper::Instance()->IsInitialized() &&
            Master().Network().HasInternetConnection();
+}
+
+/// An offer of a product whose contents are unknown would take money for nothing.
+bool KnowsContents(std::initializer_list<std::string> products) {
+    const auto& store = *Quendal::GameFramework::IAPHelper::Instance();
+    return std::all_of(products.begin(), products.end(),
+                       [&](const std::string& product) { return store.KnowsContents(product); });
+}
+
+std::string ExtraOffer(int number) {
+    return fmt::format("{} {}", ProductNames::EXTRA_OFFER, number);
 }
 
 }  // namespace
@@ -56,6 +74,8 @@ void OfferGates::CheckShowNoAdsSpecialOffer() {
 }
 
 void OfferGates::ShowPopupNoAdsOffer() {
+    if (!KnowsContents({NoadsSystem::Instance()->ChangePackageName(ProductNames::DOUBLE_PACK, false)}))
+        return;
     if (!UIPopup::IsInQueue(UINameConstants::NoAdsOffer))
         UIPopup::ShowByName(UINameConstants::NoAdsOffer, true);
 }
@@ -82,11 +102,13 @@ void OfferGates::CheckShowSpecialOffer() {
 }
 
 void OfferGates::ShowSpecialOffer() {
-    UIPopup::ShowByName(UINameConstants::SpecialOfferPopup, true);
+    if (KnowsContents({fmt::format("{}1", ProductNames::SPECIAL_OFFER)}))
+        UIPopup::ShowByName(UINameConstants::SpecialOfferPopup, true);
 }
 
 void OfferGates::ShowTripleOffer() {
-    UIPopup::ShowByName(UINameConstants::ExtraOffer, true);
+    if (KnowsContents({ExtraOffer(1), ExtraOffer(2), ExtraOffer(3)}))
+        UIPopup::ShowByName(UINameConstants::ExtraOffer, true);
 }
 
 bool OfferGates::IsPurchasedSpecialOffer() const {

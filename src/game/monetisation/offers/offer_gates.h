@@ -11,6 +11,7 @@ public:
     /// With `force`, however few interstitials the player has seen.
     bool CanShowNoAdsSpecialOffer(bool force) const;
     void CheckShowNoAdsSpecialOffer();
+    // No popup shows whose products the package table does not know.
     /// Queues the no-ads offer unless it is in the queue.
     void ShowPopupNoAdsOffer();
     /// The same, once in a run.

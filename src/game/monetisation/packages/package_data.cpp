@@ -1,5 +1,6 @@
 #include "game/monetisation/packages/package_data.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,24 @@ Bundle Bundle::Parse(std::string_view value) {
         if (type == static_cast<int>(BoosterType::REFRESH)) bundle.Refresh = *amount;
     }
     return bundle;
+}
+
+bool PackageData::IsSound() const {
+    using Quendal::GameFramework::ParseInteger;
+    using Quendal::GameFramework::Split;
+
+    const auto isAmount = [](std::string_view text, std::string_view mark, int most) {
+        const std::vector<std::string_view> pieces = Split(text, '|');
+        const std::optional<int> amount = pieces.size() == 2 ? ParseInteger(pieces[1]) : std::nullopt;
+        return (mark.empty() ? ParseInteger(pieces[0]).has_value() : pieces[0] == mark) && amount &&
+               *amount >= 0 && *amount <= most;
+    };
+    const std::vector<std::string_view> parts = Split(Value, '_');
+    if (PackageName.empty() || !isAmount(parts[0], "G", MAX_GOLD)) return false;
+    if (parts.size() == 1) return true;
+    return parts.size() == TOTAL_BOOSTER + 1 &&
+           std::all_of(parts.begin() + 1, parts.end(),
+                       [&](std::string_view part) { return isAmount(part, "", MAX_BOOSTERS); });
 }
 
 void from_json(const nlohmann::json& in, PackageData& package) {

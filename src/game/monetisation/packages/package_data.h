@@ -21,6 +21,14 @@ struct Bundle {
 
 /// A row of the package table.
 struct PackageData {
+    /// The most coins, and of each booster, that a row of the remote table may give.
+    static constexpr int MAX_GOLD = 100'000'000;
+    static constexpr int MAX_BOOSTERS = 999;
+
+    /// Whether a row from outside says plainly what the product holds: it has a name, and its value is the
+    /// coins alone or with six parts of booster type and amount, each a number from 0 to its most.
+    bool IsSound() const;
+
     std::string BundleName;
     /// The product's name in the store's catalogue.
     std::string PackageName;

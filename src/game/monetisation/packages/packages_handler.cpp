@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -19,16 +20,49 @@ namespace {
 constexpr std::string_view OFFER_ID_KEY = "WEEKLY_OFFER_ID";
 constexpr std::string_view LASTDAY_PURCHASED_WEEKLY_KEY = "LASTDAY_PURCHASED_WEEKLY_OFFER";
 
+/// The remote rows in place of the file's of the same name, as far as they are sound; the file's rows of
+/// the names that the remote table lacks, or names with a row that is not sound, come after them.
+std::vector<PackageData> Mend(const std::vector<PackageData>& remote, std::vector<PackageData> local) {
+    std::vector<PackageData> table;
+    const auto isIn = [](const std::vector<PackageData>& rows, const std::string& name) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const PackageData& row) { return row.PackageName == name; });
+    };
+    // The first row of a name counts, also when it is not sound.
+    std::set<std::string> named;
+    for (const PackageData& row : remote) {
+        if (!named.insert(row.PackageName).second) continue;
+        if (row.IsSound()) {
+            table.push_back(row);
+        } else {
+            Log::Error("[PackagesData] The remote row of \"{}\" makes no sense, so {}", row.PackageName,
+                       isIn(local, row.PackageName) ? "the local one is used" : "the product has none");
+        }
+    }
+    for (PackageData& row : local) {
+        if (!isIn(table, row.PackageName)) table.push_back(std::move(row));
+    }
+    return table;
+}
+
 }  // namespace
 
 Task<> PackagesHandler::Load() {
     using namespace ProductNames;
     _specialOfferIDs.emplace();
+    const std::string localText = co_await JsonHelper::LoadLocalConfig(remoteKey + ".dat");
     try {
-        if (auto table = co_await JsonHelper::ConvertJsonToConfigs<PackageData>(remoteKey, false))
-            _configs = std::move(*table);
+        if (!localText.empty()) _configs = JsonHelper::FromJson<PackageData>(localText);
     } catch (const std::exception&) {
         Log::CurrentException("Loading the package table");
+    }
+    if (const std::string remote = JsonHelper::LoadRemoteConfig(remoteKey); !remote.empty()) {
+        try {
+            _configs = Mend(JsonHelper::FromJson<PackageData>(remote), std::move(_configs));
+        } catch (const std::exception& failure) {
+            Log::Error("The remote {} does not parse, so the local file is used: {}", remoteKey,
+                       failure.what());
+        }
     }
     _isLoaded = true;
     if (_configs.empty()) co_return;

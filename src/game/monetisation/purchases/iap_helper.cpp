@@ -11,6 +11,7 @@
 #include "engine/storage/lasting_state.h"
 #include "engine/storage/save_store.h"
 #include "game/flow/game_master.h"
+#include "game/monetisation/packages/packages_handler.h"
 
 namespace Quendal::GameFramework {
 
@@ -103,6 +104,8 @@ void IAPHelper::StartCheckingOwnProducts() {
 
 void IAPHelper::PurchaseItem(const std::string& productName) {
     if (!IsInitialized()) return;
+    if (!KnowsContents(productName))
+        return Log::Error("IAP ------- {} is not bought, since what it holds is unknown", productName);
     Spawn(AwaitStore());
     Store().Purchase(productName);
 }
@@ -203,6 +206,12 @@ const StoreProduct* IAPHelper::GetProduction(std::string_view productName) const
     const auto product = std::find_if(_products.begin(), _products.end(),
                                       [productName](const auto& entry) { return entry.name == productName; });
     return product == _products.end() ? nullptr : &*product;
+}
+
+bool IAPHelper::KnowsContents(std::string_view productName) const {
+    // Also a product that stays owned, whose card would otherwise promise nothing of what it holds.
+    const PackagesHandler* packages = PackagesHandler::Instance();
+    return packages && packages->IsLoaded() && packages->HasPackage(productName);
 }
 
 void IAPHelper::PrintLog(std::string_view line) const {

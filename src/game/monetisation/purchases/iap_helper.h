@@ -33,7 +33,8 @@ public:
     /// Whether the store has answered Init, for better or worse.
     bool IsInitializeCallbackDone() const { return _isCallbackReturn; }
 
-    // These two do nothing until the store is initialised.
+    // These two do nothing until the store is initialised. Nor is a product bought whose contents are not
+    // known, since it would be paid for nothing.
     void PurchaseItem(const std::string& productName);
     void RestorePurchase();
     /// For developer mode: grants and announces the product without the store, and removes no ads. Refused
@@ -43,6 +44,8 @@ public:
     /// "..." while no price is known.
     std::string GetLocalizationPrice(std::string_view productName) const;
     const StoreProduct* GetProduction(std::string_view productName) const;
+    /// Whether the package table has loaded and says what the product holds, so that it may be offered.
+    bool KnowsContents(std::string_view productName) const;
     /// Tells the handler of all that the player owns, until it has once found something. Grants no contents.
     void StartCheckingOwnProducts();
     void ShowLoading(bool show);

@@ -37,7 +37,8 @@ Task<> IAPButton::ShowPrice() {
 
 void IAPButton::OnButtonPressed() {
     SoundHelper::Instance().TriggerHaptic(HapticType::Light);
-    if (!IAPHelper::Instance()->IsInitialized() || _lockButton) return;
+    const IAPHelper& store = *IAPHelper::Instance();
+    if (!store.IsInitialized() || !store.KnowsContents(packageName) || _lockButton) return;
     GameMaster& master = *GameMaster::Instance();
     if (master.Network().HasInternetConnection()) {
         Spawn(Purchase());

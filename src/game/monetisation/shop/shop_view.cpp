@@ -43,6 +43,11 @@ bool IsAdTurnOff() {
     return GameMaster::Instance()->Ads().IsAdTurnOff();
 }
 
+bool IsTableLoaded() {
+    const PackagesHandler* packages = PackagesHandler::Instance();
+    return !packages || packages->IsLoaded();
+}
+
 void TapHaptic() {
     SoundHelper::Instance().TriggerHaptic(HapticType::Light);
 }
@@ -88,8 +93,11 @@ SceneObject* ShopView::Find(std::string_view key) const {
 }
 
 Task<> ShopView::ShowBriefInfoV2() {
+    co_await WaitUntil(IsTableLoaded);
     if (SpecialOfferHandler::Instance()) co_await ShowTopOffers();
-    for (const char* key : SHORT_LIST) co_await ShowItem(Find(key));
+    for (const char* key : SHORT_LIST) {
+        if (ShouldShowItem(key)) co_await ShowItem(Find(key));
+    }
 }
 
 Task<> ShopView::ShowAll() {
@@ -107,6 +115,7 @@ Task<> ShopView::ShowAll() {
         item.object->SetParent(&Object());
     }
     co_await EndOfFrame();
+    co_await WaitUntil(IsTableLoaded);
     co_await ShowTopOffers();
 
     int revealed = 0;
@@ -131,7 +140,7 @@ Task<> ShopView::ShowTopOffers() {
         co_await ShowItem(Find(name));
         if (!Object().IsActiveInHierarchy()) co_return;
     }
-    if (shown <= 1) co_await ShowItem(Find(FIND_BUNDLE_KEY));
+    if (shown <= 1 && ShouldShowItem(FIND_BUNDLE_KEY)) co_await ShowItem(Find(FIND_BUNDLE_KEY));
 }
 
 Task<> ShopView::ShowItem(Handle<SceneObject> item) {
@@ -147,6 +156,9 @@ Task<> ShopView::ShowItem(Handle<SceneObject> item) {
 }
 
 bool ShopView::ShouldShowItem(std::string_view productName) const {
+    // What the table does not know would be paid for nothing.
+    SceneObject* item = Find(productName);
+    if (item && item->Get<IAPButton>() && !IAPHelper::Instance()->KnowsContents(productName)) return false;
     if (IsAdTurnOff() && std::count(REMOVE_ADS_PACKS.begin(), REMOVE_ADS_PACKS.end(), productName) > 0)
         return false;
     const TopOffersHandler* offers = TopOffers();

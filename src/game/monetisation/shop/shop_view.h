@@ -36,6 +36,7 @@ public:
     Task<> ShowAll();
     Task<> ShowTopOffers();
     Task<> ShowItem(Handle<SceneObject> item);
+    /// The offer rules, and no product whose contents the package table does not know.
     bool ShouldShowItem(std::string_view productName) const;
     void DisableRemoveAdsPacks();
 

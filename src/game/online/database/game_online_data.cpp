@@ -26,6 +26,16 @@ std::vector<DatabasePath> EntryPaths(const std::string& dataID, const UserProfil
     return paths;
 }
 
+SyncedProgress ProgressOf(const OnlineData& record) {
+    return {record.l, record.ll, record.g, record.b};
+}
+
+/// The install's own id, by which it notes its changes of a record.
+std::string InstallID() {
+    const GameMaster* master = GameMaster::Instance();
+    return master ? master->UserID() : std::string();
+}
+
 Task<> Remove(DatabasePath path) {
     if (OnlineDB* database = OnlineDB::Instance()) co_await database->RemoveEntry(path, REMOVAL_TIME_OUT);
 }
@@ -37,18 +47,95 @@ void GameOnlineData::FetchOnlineData(std::string userID, UserProfile& userProfil
 }
 
 Task<> GameOnlineData::Fetch(std::string userID, UserProfile& userProfile) {
-    if (const std::optional<OnlineCopy> copy = co_await OnlineCopy::Read(userID)) Settle(*copy, userProfile);
+    const std::optional<OnlineCopy> copy = co_await OnlineCopy::Read(userID, InstallID());
+    if (!copy) co_return;
+    Meeting meeting{userProfile.FacebookId(), userProfile.GoogleId(), &userProfile};
+    meeting.taker = [&userProfile]() -> UserProfile& { return userProfile; };
+    co_await Meet(*copy, DeviceOf(userProfile, *copy), std::move(meeting));
 }
 
-Settlement::Outcome GameOnlineData::Settle(const OnlineCopy& copy, UserProfile& userProfile) {
-    const Settlement::Outcome outcome = Settlement::Decide(userProfile, copy);
+Settlement::Device GameOnlineData::DeviceOf(const UserProfile& userProfile, const OnlineCopy& copy) {
+    Settlement::Device device{userProfile.HeldProgress(), userProfile.Synced(), userProfile.SyncTime()};
+    const std::string& pending = userProfile.PendingSyncTime();
+    if (!pending.empty() && pending == copy.landedSync) {
+        device.synced = userProfile.PendingProgress();
+        device.syncTime = pending;
+    }
+    return device;
+}
+
+Task<bool> GameOnlineData::Meet(OnlineCopy copy, Settlement::Device device, Meeting meeting) {
+    std::optional<Settlement::Record> record;
+    if (copy.record) record = Settlement::Record{ProgressOf(*copy.record), copy.record->sync};
+    const Settlement::Settled settled = Settlement::Settle(device, record);
+    if (settled.outcome == Settlement::Outcome::ChangeNothing) co_return false;
     if (copy.record) Log::Error("======[OnlineDB-{}]======\n{}", copy.dataID, copy.recordText);
-    Adopt(copy, Settlement::Settled(copy, userProfile, outcome), userProfile,
-          outcome == Settlement::Outcome::TakeRecord);
-    return outcome;
+
+    OnlineData leaves = SettledRecord(copy, settled, meeting);
+    const bool isTaken = settled.outcome == Settlement::Outcome::TakeRecord && copy.record->fb == leaves.fb &&
+                         copy.record->gg == leaves.gg;
+    // A beginner's new record waits for the sync that may write it.
+    const bool isHeldBack = !copy.record && leaves.fb.empty() && leaves.gg.empty() && leaves.app.empty() &&
+                            settled.progress.currentLevel < unlockLevels;
+    if (!isTaken && !isHeldBack) {
+        OnlineDB* database = OnlineDB::Instance();
+        if (!database) co_return false;
+        leaves.sync = TimerHandler::NowInSecondsStr();
+        // Should the answer never come, the next meeting learns from the install's note whether it landed.
+        if (meeting.bringer) meeting.bringer->SetPending(leaves.sync, device.held);
+        const Database::Change write =
+            OnlineData::Write(OnlinePaths::User(copy.dataID), leaves, settled.added);
+        if (!co_await database->Store(Changes(copy.dataID, write, leaves.sync), OnlineDB::REQUEST_TIME_OUT))
+            co_return false;
+    }
+    if (meeting.afterStored && !co_await meeting.afterStored()) co_return false;
+    Adopt(copy, std::move(leaves), meeting.taker(), !isHeldBack);
+    co_return true;
+}
+OnlineData GameOnlineData::SettledRecord(const OnlineCopy& copy, const Settlement::Settled& settled,
+                                         const Meeting& meeting) {
+    OnlineData record = copy.record.value_or(OnlineData());
+    record.l = settled.progress.currentLevel;
+    record.ll = settled.progress.loopLevel;
+    record.g = settled.progress.ingameCurrency;
+    record.b = settled.progress.boosterDatas;
+    if (!meeting.facebookId.empty()) record.fb = meeting.facebookId;
+    if (!meeting.googleId.empty()) record.gg = meeting.googleId;
+    return record;
 }
 
-void GameOnlineData::Adopt(const OnlineCopy& copy, const OnlineData& settled, UserProfile& userProfile,
+std::vector<Database::Change> GameOnlineData::Changes(const std::string& dataID, Database::Change record,
+                                                      const std::string& stamp) const {
+    std::vector<Database::Change> changes{std::move(record)};
+    if (const std::string install = InstallID(); !install.empty())
+        changes.push_back({OnlinePaths::Writers(dataID).Child(install), DumpJson(stamp)});
+    return changes;
+}
+
+Task<bool> GameOnlineData::StoreProgress(OnlineCopy copy, UserProfile& userProfile) {
+    OnlineDB* database = OnlineDB::Instance();
+    if (!database) co_return false;
+    const Settlement::Device device = DeviceOf(userProfile, copy);
+    // What the device has not yet given the record; one that never knew the record gives what it holds.
+    SyncedProgress base = device.synced;
+    if (device.syncTime.empty()) base = copy.record ? ProgressOf(*copy.record) : SyncedProgress();
+    Settlement::Settled settled{Settlement::Outcome::KeepDevice, device.held,
+                                Settlement::Difference(device.held, base)};
+    if (copy.record) {
+        settled.progress.currentLevel = std::max(settled.progress.currentLevel, copy.record->l);
+        settled.progress.loopLevel = std::max(settled.progress.loopLevel, copy.record->ll);
+    }
+    OnlineData leaves = SettledRecord(copy, settled, {userProfile.FacebookId(), userProfile.GoogleId()});
+    leaves.sync = TimerHandler::NowInSecondsStr();
+    userProfile.SetPending(leaves.sync, device.held);
+    const Database::Change write = OnlineData::Write(OnlinePaths::User(copy.dataID), leaves, settled.added);
+    if (!co_await database->Store(Changes(copy.dataID, write, leaves.sync), OnlineDB::REQUEST_TIME_OUT))
+        co_return false;
+    userProfile.SetSynced(leaves.sync, device.held);
+    co_return true;
+}
+
+void GameOnlineData::Adopt(const OnlineCopy& copy, OnlineData settled, UserProfile& userProfile,
                            bool isStored) {
     if (copy.record) userProfile.SetIsOldUser(true);
     userProfile.SetInGameCurrency(settled.g);
@@ -63,17 +150,17 @@ void GameOnlineData::Adopt(const OnlineCopy& copy, const OnlineData& settled, Us
     userProfile.SetGoogleId(settled.gg);
     userProfile.SetFacebookId(settled.fb);
     userProfile.SetAppleId(settled.app);
-    if (isStored) userProfile.SetSynced(settled.sync, Settlement::ProgressOf(settled));
+    if (isStored) userProfile.SetSynced(settled.sync, userProfile.HeldProgress());
     userProfile.MarkDirty();
+    if (GameMaster* master = GameMaster::Instance()) master->SetDataID(copy.dataID);
 
-    _onlineData = settled;
+    _onlineData = std::move(settled);
     _onlineData->cc = CountryOf(userProfile);
+    // A record not yet written is given all that the profile holds.
+    _accounted = isStored ? userProfile.HeldProgress() : SyncedProgress();
     Mirror(copy, userProfile);
-    if (!isStored) {
-        Log::Error("======[Sync new OnlineDB-{}]======\n{}", copy.dataID, copy.recordText);
-        _forceSyncJson = true;
-    }
-    // The entry, too, may be new.
+    _forceSyncJson = !isStored;
+    // The entry may be new.
     SyncData();
 }
 
@@ -126,24 +213,6 @@ OnlineData GameOnlineData::GetNewData(const UserProfile& userProfile) {
     return record;
 }
 
-OnlineData GameOnlineData::GetUpdatedData(const OnlineCopy& copy, const UserProfile& userProfile) {
-    const OnlineData progress = GetNewData(userProfile);
-    OnlineData record = copy.record.value_or(progress);
-    record.l = progress.l;
-    record.ll = progress.ll;
-    record.g = progress.g;
-    record.b = progress.b;
-    record.sync = progress.sync;
-    const auto takeIfSet = [](std::string& field, const std::string& value) {
-        if (!value.empty()) field = value;
-    };
-    takeIfSet(record.gg, userProfile.GoogleId());
-    takeIfSet(record.app, userProfile.AppleId());
-    takeIfSet(record.fb, userProfile.FacebookId());
-    takeIfSet(record.cc, CountryOf(userProfile));
-    return record;
-}
-
 void GameOnlineData::SyncData() {
     OnlineDB* database = OnlineDB::Instance();
     if (!database || !_isFetchedData) return;
@@ -158,31 +227,76 @@ void GameOnlineData::SyncData() {
     _forceSyncJson = false;
 }
 
+Task<bool> GameOnlineData::Flush() {
+    OnlineDB* database = OnlineDB::Instance();
+    if (!database || !_isFetchedData) co_return false;
+    _forceSyncJson = true;
+    std::optional<RecordWrite> write = PrepareRecord();
+    _forceSyncJson = false;
+    const bool stored = co_await database->Store(std::move(write->changes), OnlineDB::REQUEST_TIME_OUT);
+    NoteAnswer(write->dataID, write->stamp, write->given, stored);
+    co_return stored;
+}
+
+void GameOnlineData::NoteAnswer(const std::string& dataID, const std::string& stamp,
+                                const SyncedProgress& given, bool stored) {
+    if (!_isFetchedData || _dataID != dataID) return;
+    if (stored) return _userProfile->SetSynced(stamp, given);
+    // Refused: the next write gives it again.
+    _accounted = _userProfile->Synced();
+    if (_userProfile->PendingSyncTime() == stamp) _userProfile->SetPending({}, {});
+}
+
 void GameOnlineData::SyncRecord(OnlineDB& database) {
+    std::optional<RecordWrite> write = PrepareRecord();
+    if (!write) return;
+    // Only an answer tells, at the next meeting, that the record holds this; or else the install's note.
+    database.WriteAsync(std::move(write->changes),
+                        Weak(this, [this, dataID = write->dataID, stamp = write->stamp, given = write->given](
+                                       bool stored) { NoteAnswer(dataID, stamp, given, stored); }));
+}
+
+std::optional<GameOnlineData::RecordWrite> GameOnlineData::PrepareRecord() {
     const DatabasePath path = OnlinePaths::User(_dataID);
     const std::string now = TimerHandler::NowInSecondsStr();
+    const SyncedProgress held = _userProfile->HeldProgress();
+    const SyncedProgress added = Settlement::Difference(held, _accounted);
+    // What the record will have been given once this lands: levels are never given, only kept higher.
+    SyncedProgress given = _accounted;
+    given.currentLevel = held.currentLevel;
+    given.loopLevel = held.loopLevel;
     std::vector<Database::Change> changes;
     if (_cachedUserData.size() > 1 || _forceSyncJson) {
         TakeProgress();
         _onlineData->sync = now;
-        changes.push_back(OnlineData::Write(path, _onlineData->ToJson()));
+        changes = Changes(_dataID, OnlineData::Write(path, *_onlineData, added), now);
+        given = held;
     } else if (!_cachedUserData.empty()) {
-        const auto& [changed, json] = *_cachedUserData.begin();
-        const bool isLevel = changed == path.Child("l").Text() || changed == path.Child("ll").Text();
-        changes.push_back(isLevel ? OnlineData::Write(path, json, changed.substr(path.Text().size() + 1))
-                                  : Database::Change{OnlineDB::GetChild(changed), json});
+        const std::string& changed = _cachedUserData.begin()->first;
+        const std::string key = changed.substr(path.Text().size() + 1);
+        std::string json = _cachedUserData.begin()->second;
+        // The amount that is written is what the record has not been given of it.
+        if (key == "g") {
+            json = DumpJson(added.ingameCurrency);
+            given.ingameCurrency = held.ingameCurrency;
+        }
+        for (size_t kind = 0; kind < added.boosterDatas.size(); ++kind) {
+            if (key != OnlineData::BoosterKey(kind)) continue;
+            json = DumpJson(added.boosterDatas[kind].amount);
+            given.boosterDatas.resize(std::max(given.boosterDatas.size(), kind + 1));
+            given.boosterDatas[kind] =
+                kind < held.boosterDatas.size() ? held.boosterDatas[kind] : BoosterData();
+        }
+        changes = Changes(_dataID, OnlineData::WriteMember(path, key, std::move(json)), now);
         changes.push_back({path.Child("sync"), DumpJson(now)});
         _onlineData->sync = now;
     } else {
-        return;
+        return std::nullopt;
     }
     _cachedUserData.clear();
-    // Only an answer tells, at the next log-in, that the record holds this and nothing of another device.
-    const auto noteStored = [this, dataID = _dataID, now,
-                             progress = Settlement::ProgressOf(*_onlineData)](bool stored) {
-        if (stored && _isFetchedData && _dataID == dataID) _userProfile->SetSynced(now, progress);
-    };
-    database.WriteAsync(std::move(changes), Weak(this, noteStored));
+    _accounted = given;
+    _userProfile->SetPending(now, given);
+    return RecordWrite{std::move(changes), _dataID, now, std::move(given)};
 }
 
 /// The profile is what the record mirrors, whether or not each change of it has been heard.
@@ -196,11 +310,14 @@ void GameOnlineData::TakeProgress() {
 
 void GameOnlineData::SyncEntry(OnlineDB& database) {
     for (const DatabasePath& path : EntryPaths(_dataID, *_userProfile)) {
+        // No write lowers the level that an entry shows, whichever device is behind.
         if (_cachedLeaderboardData.size() > 1 || _forceSyncJson) {
-            database.SetRawJsonValueAsync(path, _userEntry.ToJson());
+            database.WriteAsync({{path, _userEntry.ToJson(), {"s"}}});
         } else if (!_cachedLeaderboardData.empty()) {
             const auto& [suffix, json] = *_cachedLeaderboardData.begin();
-            database.SetRawJsonValueAsync(OnlineDB::GetChild(path.Text() + suffix), json);
+            database.WriteAsync(
+                {{OnlineDB::GetChild(path.Text() + suffix), json,
+                  suffix == "/s" ? std::vector<std::string>{""} : std::vector<std::string>{}}});
         }
     }
     _cachedLeaderboardData.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,20 +25,33 @@ public:
     /// Below this level index, nothing is written for a player without an account.
     static constexpr int unlockLevels = 5;
 
-    /// Starts reading the copy under the data id `userID`, to merge it. One that cannot be read changes
+    /// What a meeting of the device and a record needs besides the two.
+    struct Meeting {
+        /// The accounts that the record is to name, where they are not empty.
+        std::string facebookId, googleId;
+        /// The profile whose progress the device brings, to note a write on its way; none for a fresh one.
+        UserProfile* bringer = nullptr;
+        /// Runs once the record is stored, and answers whether the device is to take it: the link to the
+        /// record, for instance, goes here.
+        std::function<Task<bool>()> afterStored;
+        /// The profile that takes the settled progress, asked for once nothing waits any more.
+        std::function<UserProfile&()> taker;
+    };
+
+    /// Starts reading the copy under the data id `userID`, to meet it. One that cannot be read changes
     /// nothing.
     void FetchOnlineData(std::string userID, UserProfile& userProfile);
-    /// Brings the profile and the copy together by the one rule, and mirrors the result. What the record is
-    /// to take from the device is written at once.
-    Settlement::Outcome Settle(const OnlineCopy& copy, UserProfile& userProfile);
-    /// Gives the profile what the settled record holds, and mirrors it. Unless it `isStored` already, it is
-    /// written at once.
-    void Adopt(const OnlineCopy& copy, const OnlineData& settled, UserProfile& userProfile, bool isStored);
-    /// Writes the whole record with the next sync, which is now.
-    void WriteWhole() {
-        _forceSyncJson = true;
-        SyncData();
-    }
+    /// The one routine by which the device and a record come together: it settles them by the rule of
+    /// Settlement, stores what the record is to take, and only then gives the profile the settled progress
+    /// and mirrors it. Answers whether it did; when it did not, nothing on the device has changed.
+    Task<bool> Meet(OnlineCopy copy, Settlement::Device device, Meeting meeting);
+    /// Stores in the record what the device holds and the record lacks, and answers whether it is stored.
+    Task<bool> StoreProgress(OnlineCopy copy, UserProfile& userProfile);
+    /// What the profile brings to a meeting with the copy, counting a change of it that is known to have
+    /// landed although its answer never came.
+    static Settlement::Device DeviceOf(const UserProfile& userProfile, const OnlineCopy& copy);
+    /// Writes what waits now, as one change, and answers whether it is stored.
+    Task<bool> Flush();
     /// Writes what waits, and mirrors nothing more.
     void Stop();
     /// Whether the profile is being mirrored. While it is, FetchOnlineData does nothing.
@@ -48,9 +62,6 @@ public:
     void ResetLocalData(const UserProfile& userProfile) { _onlineData = GetNewData(userProfile); }
     /// A record of the profile's levels, coins and boosters, stamped now.
     static OnlineData GetNewData(const UserProfile& userProfile);
-    /// The copy's record, or else a new one, brought up to the profile's progress, goods, accounts and
-    /// country.
-    static OnlineData GetUpdatedData(const OnlineCopy& copy, const UserProfile& userProfile);
 
     /// Writes the changes that wait.
     void SyncData();
@@ -101,11 +112,30 @@ public:
 
 private:
     Task<> Fetch(std::string userID, UserProfile& userProfile);
+    /// The record that the meeting is to leave, with the settled amounts.
+    static OnlineData SettledRecord(const OnlineCopy& copy, const Settlement::Settled& settled,
+                                    const Meeting& meeting);
+    /// What the record is to take in one change, with the note of this install that it has.
+    std::vector<Database::Change> Changes(const std::string& dataID, Database::Change record,
+                                          const std::string& stamp) const;
+    /// Unless the record `isStored`, it is written whole by the next sync.
+    void Adopt(const OnlineCopy& copy, OnlineData settled, UserProfile& userProfile, bool isStored);
     void Mirror(const OnlineCopy& copy, UserProfile& userProfile);
     void TakeProgress();
     void AdoptEntry(const std::optional<HighscoreEntryInfo>& entry);
     Task<> LookUpCountry();
     void CacheWholeEntry();
+    /// A write of the record that is about to leave.
+    struct RecordWrite {
+        std::vector<Database::Change> changes;
+        std::string dataID;
+        std::string stamp;
+        /// What the record will have been given once it lands.
+        SyncedProgress given;
+    };
+    std::optional<RecordWrite> PrepareRecord();
+    void NoteAnswer(const std::string& dataID, const std::string& stamp, const SyncedProgress& given,
+                    bool stored);
     void SyncRecord(OnlineDB& database);
     void SyncEntry(OnlineDB& database);
 
@@ -116,6 +146,9 @@ private:
     std::string _dataID;
     UserProfile* _userProfile = nullptr;
     std::optional<OnlineData> _onlineData;
+    /// What the record has been given of the profile's coins and boosters, whether or not the answers have
+    /// come: the next write gives it what the profile holds beyond that.
+    SyncedProgress _accounted;
     HighscoreEntryInfo _userEntry;
     /// By whole path.
     OnlineDB::Values _cachedUserData;

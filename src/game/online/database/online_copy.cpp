@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "game/online/database/online_db.h"
 #include "game/online/database/online_paths.h"
@@ -16,7 +17,7 @@ Task<std::optional<std::string>> ReadText(DatabasePath path) {
 
 }  // namespace
 
-Task<std::optional<OnlineCopy>> OnlineCopy::Read(std::string dataID) {
+Task<std::optional<OnlineCopy>> OnlineCopy::Read(std::string dataID, std::string installID) {
     OnlineCopy copy;
     copy.dataID = dataID;
 
@@ -36,6 +37,13 @@ Task<std::optional<OnlineCopy>> OnlineCopy::Read(std::string dataID) {
         if (!entryText->empty()) copy.entry = HighscoreEntryInfo::Parse(*entryText);
     } catch (const std::exception& error) {
         Log::Error("[Get Entry Error]====={}", error.what());
+    }
+
+    if (copy.record && !installID.empty()) {
+        const auto landed = co_await ReadText(OnlinePaths::Writers(dataID).Child(installID));
+        if (!landed) co_return std::nullopt;
+        const nlohmann::json stamp = nlohmann::json::parse(*landed, nullptr, false);
+        if (stamp.is_string()) copy.landedSync = stamp.get<std::string>();
     }
     co_return copy;
 }

@@ -11,8 +11,8 @@
 /// missing, and may be written.
 struct OnlineCopy {
     /// Nothing when a read fails or times out, or the record cannot be parsed. An entry that cannot be parsed
-    /// counts as missing.
-    static Task<std::optional<OnlineCopy>> Read(std::string dataID);
+    /// counts as missing. `installID` names the install whose last change is looked up.
+    static Task<std::optional<OnlineCopy>> Read(std::string dataID, std::string installID);
 
     std::string dataID;
     std::optional<OnlineData> record;
@@ -20,4 +20,6 @@ struct OnlineCopy {
     std::string recordText;
     /// From the global board.
     std::optional<HighscoreEntryInfo> entry;
+    /// The stamp of the last change of the install that the record holds; empty when it holds none.
+    std::string landedSync;
 };

@@ -1,5 +1,6 @@
 #include "game/online/database/online_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -48,13 +49,15 @@ OnlineData OnlineData::Parse(std::string_view json) {
     const nlohmann::json in = ParseJson(json);
     OnlineData record;
     ForEachField(record, [&](const char* key, auto& field) { ReadField(in, key, field); });
-    if (record.g < 0 || record.l < 0 || record.ll < 0)
-        throw std::invalid_argument("a level or the balance is negative");
-    // Read from the text, since the profile's reading of a booster takes a negative amount for none.
+    const auto isWithin = [](double number, int most) { return number >= 0 && number <= most; };
+    if (!isWithin(record.g, Settlement::MAX_AMOUNT) || !isWithin(record.l, MAX_LEVEL) ||
+        !isWithin(record.ll, MAX_LEVEL))
+        throw std::invalid_argument("a level or the balance is negative, or past what a player reaches");
+    // Read from the text, since the profile's reading of a booster bounds the amount.
     if (const auto boosters = in.find("b"); boosters != in.end() && boosters->is_array()) {
         for (const nlohmann::json& booster : *boosters)
-            if (booster.is_object() && booster.value("amount", 0.0) < 0)
-                throw std::invalid_argument("a booster's amount is negative");
+            if (booster.is_object() && !isWithin(booster.value("amount", 0.0), Settlement::MAX_AMOUNT))
+                throw std::invalid_argument("a booster's amount is negative, or past what a player holds");
     }
     return record;
 }
@@ -67,9 +70,25 @@ std::string OnlineData::ToJson() const {
     return fmt::format("{{{}}}", fmt::join(members, ","));
 }
 
-Database::Change OnlineData::Write(const DatabasePath& path, std::string json, std::string_view key) {
-    Database::Change change{key.empty() ? path : path.Child(key), std::move(json)};
-    if (key.empty()) change.keepHigher = {"l", "ll"};
+std::string OnlineData::BoosterKey(size_t kind) {
+    return fmt::format("b/{}/amount", kind);
+}
+
+Database::Change OnlineData::Write(const DatabasePath& path, OnlineData record, const SyncedProgress& added) {
+    Database::Change change{path, {}, {"l", "ll"}, {"g"}};
+    record.g = added.ingameCurrency;
+    record.b.resize(std::max(record.b.size(), added.boosterDatas.size()));
+    for (size_t kind = 0; kind < record.b.size(); ++kind) {
+        record.b[kind].amount = kind < added.boosterDatas.size() ? added.boosterDatas[kind].amount : 0;
+        change.add.push_back(BoosterKey(kind));
+    }
+    change.json = record.ToJson();
+    return change;
+}
+
+Database::Change OnlineData::WriteMember(const DatabasePath& path, std::string_view key, std::string json) {
+    Database::Change change{DatabasePath::Parse(fmt::format("{}/{}", path.Text(), key)), std::move(json)};
     if (key == "l" || key == "ll") change.keepHigher = {""};
+    if (key == "g" || (key.starts_with("b/") && key.ends_with("/amount"))) change.add = {""};
     return change;
 }

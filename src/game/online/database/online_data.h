@@ -5,17 +5,27 @@
 #include <vector>
 
 #include "game/flow/profile/profile_data.h"
+#include "game/online/database/settlement.h"
 #include "services/database/database.h"
 
 /// The player's record in the online database, stored under these field names. This game changes only a few
 /// of them, and writes the others back as it found them.
 struct OnlineData {
-    /// Throws std::exception for a text that does not fit, and for a negative level, balance or booster.
+    /// Past it, a level or a loop level is one that no player reaches.
+    static constexpr int MAX_LEVEL = 100'000;
+
+    /// Throws std::exception for a text that does not fit, and for a level, a balance or a booster that is
+    /// negative or past what a player can hold (MAX_LEVEL, Settlement::MAX_AMOUNT).
     static OnlineData Parse(std::string_view json);
     std::string ToJson() const;
-    /// A write of the record at `path`, or of its member `key`, that never lowers a level that another device
-    /// has stored.
-    static Database::Change Write(const DatabasePath& path, std::string json, std::string_view key = {});
+    /// A write of the record at `path` that adds the coins and boosters of `added` to those stored, whatever
+    /// another device has added meanwhile, and never lowers a level that another device has stored.
+    static Database::Change Write(const DatabasePath& path, OnlineData record, const SyncedProgress& added);
+    /// A write of the member `key` alone, by the same rule: a level's `json` is the level, and the coins' or
+    /// a booster's amount is what to add.
+    static Database::Change WriteMember(const DatabasePath& path, std::string_view key, std::string json);
+    /// The member of the amount of a kind of booster.
+    static std::string BoosterKey(size_t kind);
 
     int g = 0;                     ///< coins
     int pg = 0;                    ///< coins in the piggy bank

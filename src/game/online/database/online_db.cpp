@@ -42,21 +42,25 @@ Task<bool> OnlineDB::StoreJsonValue(DatabasePath path, std::string json, int tim
 }
 
 Task<bool> OnlineDB::Store(Database::Change change, int timeOut) {
-    const std::string path = change.path.Text();
-    const std::optional<bool> stored = co_await Write(std::move(change), timeOut);
+    co_return co_await Store(std::vector{std::move(change)}, timeOut);
+}
+
+Task<bool> OnlineDB::Store(std::vector<Database::Change> changes, int timeOut) {
+    const std::string path = changes.empty() ? std::string() : changes.front().path.Text();
+    const std::optional<bool> stored = co_await Write(std::move(changes), timeOut);
     if (!stored) Log::Warning("Timeout from writing: {}", path);
     co_return stored.value_or(false);
 }
 
 Task<bool> OnlineDB::RemoveEntry(DatabasePath path, int timeOut) {
-    const std::optional<bool> removed = co_await Write({path, "null"}, timeOut);
+    const std::optional<bool> removed = co_await Write({{path, "null"}}, timeOut);
     if (!removed) Log::Warning("Timeout from delete entry: {}", path.Text());
     co_return removed.value_or(false);
 }
 
-Task<std::optional<bool>> OnlineDB::Write(Database::Change change, int timeOut) {
+Task<std::optional<bool>> OnlineDB::Write(std::vector<Database::Change> changes, int timeOut) {
     const Activity activity;
     const Future<bool> written;
-    MDBRef().Write({change}, written.Setter());
+    MDBRef().Write(changes, written.Setter());
     co_return co_await written.Within(timeOut);
 }

@@ -42,8 +42,10 @@ public:
     // These answer whether the change is known to have been made. After a time-out it may still be.
     Task<bool> StoreJsonValue(DatabasePath path, std::string json, int timeOut);
     Task<bool> Store(Database::Change change, int timeOut);
+    /// All or none.
+    Task<bool> Store(std::vector<Database::Change> changes, int timeOut);
     Task<bool> RemoveEntry(DatabasePath path, int timeOut);
 
 private:
-    Task<std::optional<bool>> Write(Database::Change change, int timeOut);
+    Task<std::optional<bool>> Write(std::vector<Database::Change> changes, int timeOut);
 };

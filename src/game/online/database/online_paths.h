@@ -15,6 +15,13 @@ inline DatabasePath User(std::string_view dataID) {
     return DatabasePath("users").Child(dataID);
 }
 
+/// The stamp of the last change of each install, by its user id, that the record under a data id holds. Only
+/// that install writes its own, in the same change as the record, so it tells whether a change whose answer
+/// never came has landed.
+inline DatabasePath Writers(std::string_view dataID) {
+    return DatabasePath("writers").Child(dataID);
+}
+
 /// Holds a HighscoreEntryInfo under each player's data id.
 inline DatabasePath Board(std::string_view name) {
     return DatabasePath("leaderboards").Child(name);

@@ -3,37 +3,42 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/online/database/game_online_data.h"
-
 namespace Settlement {
 
-Standing StandingOf(const UserProfile& device, const std::optional<OnlineCopy>& copy) {
-    if (!copy) return Standing::Unreadable;
-    if (!copy->record) return Standing::Missing;
-    const int64_t here = int64_t{device.CurrentLevel()} + device.CurrentLoopLevel();
-    const int64_t there = int64_t{copy->record->l} + copy->record->ll;
+namespace {
+
+int AmountOf(const std::vector<BoosterData>& boosters, size_t kind) {
+    return kind < boosters.size() ? boosters[kind].amount : 0;
+}
+
+size_t KindsOf(const SyncedProgress& a, const SyncedProgress& b) {
+    return std::max(a.boosterDatas.size(), b.boosterDatas.size());
+}
+
+int Bounded(int64_t amount) {
+    return static_cast<int>(std::clamp<int64_t>(amount, 0, MAX_AMOUNT));
+}
+
+Standing StandingOf(const SyncedProgress& device, const SyncedProgress& record) {
+    const int64_t here = int64_t{device.currentLevel} + device.loopLevel;
+    const int64_t there = int64_t{record.currentLevel} + record.loopLevel;
     if (here == there) return Standing::Equal;
     return here < there ? Standing::Behind : Standing::Ahead;
 }
 
-bool HasMovedOn(const UserProfile& device, const OnlineData& record) {
-    return device.SyncTime().empty() || record.sync != device.SyncTime();
+/// Each of the coins and boosters, from one side's amount and the other's.
+template <class Combine>
+SyncedProgress CombineGoods(const SyncedProgress& a, const SyncedProgress& b, Combine combine) {
+    SyncedProgress out = a;
+    out.ingameCurrency = combine(a.ingameCurrency, b.ingameCurrency);
+    out.boosterDatas.resize(KindsOf(a, b));
+    for (size_t kind = 0; kind < out.boosterDatas.size(); ++kind)
+        out.boosterDatas[kind].amount =
+            combine(AmountOf(a.boosterDatas, kind), AmountOf(b.boosterDatas, kind));
+    return out;
 }
 
-bool HasChanged(const UserProfile& device) {
-    const SyncedProgress held = device.HeldProgress();
-    const SyncedProgress& known = device.Synced();
-    if (held.currentLevel != known.currentLevel || held.loopLevel != known.loopLevel ||
-        held.ingameCurrency != known.ingameCurrency)
-        return true;
-    // A kind that one side does not list holds none.
-    const auto amount = [](const std::vector<BoosterData>& boosters, size_t kind) {
-        return kind < boosters.size() ? boosters[kind].amount : 0;
-    };
-    for (size_t kind = 0; kind < std::max(held.boosterDatas.size(), known.boosterDatas.size()); ++kind)
-        if (amount(held.boosterDatas, kind) != amount(known.boosterDatas, kind)) return true;
-    return false;
-}
+}  // namespace
 
 Outcome Decide(Standing standing, bool recordHasMovedOn, bool deviceHasChanged) {
     switch (standing) {
@@ -48,32 +53,52 @@ Outcome Decide(Standing standing, bool recordHasMovedOn, bool deviceHasChanged) 
     return Outcome::ChangeNothing;
 }
 
-Outcome Decide(const UserProfile& device, const std::optional<OnlineCopy>& copy) {
-    const bool hasMovedOn = copy && copy->record && HasMovedOn(device, *copy->record);
-    return Decide(StandingOf(device, copy), hasMovedOn, HasChanged(device));
+bool HasChanged(const SyncedProgress& held, const SyncedProgress& synced) {
+    if (held.currentLevel != synced.currentLevel || held.loopLevel != synced.loopLevel ||
+        held.ingameCurrency != synced.ingameCurrency)
+        return true;
+    for (size_t kind = 0; kind < KindsOf(held, synced); ++kind)
+        if (AmountOf(held.boosterDatas, kind) != AmountOf(synced.boosterDatas, kind)) return true;
+    return false;
 }
 
-SyncedProgress ProgressOf(const OnlineData& record) {
-    return {record.l, record.ll, record.g, record.b};
+SyncedProgress Difference(const SyncedProgress& to, const SyncedProgress& from) {
+    return CombineGoods(to, from, [](int a, int b) { return static_cast<int>(int64_t{a} - b); });
 }
 
-OnlineData Settled(const OnlineCopy& copy, const UserProfile& device, Outcome outcome) {
-    OnlineData settled = outcome == Outcome::TakeRecord && copy.record
-                             ? *copy.record
-                             : GameOnlineData::GetUpdatedData(copy, device);
-    settled.l = std::max(settled.l, device.CurrentLevel());
-    settled.ll = std::max(settled.ll, device.CurrentLoopLevel());
-    if (copy.record) {
-        settled.l = std::max(settled.l, copy.record->l);
-        settled.ll = std::max(settled.ll, copy.record->ll);
+Settled Settle(const Device& device, const std::optional<Record>& record, bool isReadable) {
+    if (!isReadable) return {};
+    if (!record) return {Outcome::KeepDevice, device.held, device.held};
+
+    Settled settled;
+    const SyncedProgress& theirs = record->progress;
+    if (!device.syncTime.empty()) {
+        settled.outcome = Outcome::AddChanges;
+        const SyncedProgress change = Difference(device.held, device.synced);
+        settled.progress = CombineGoods(theirs, change, [](int a, int b) { return Bounded(int64_t{a} + b); });
+    } else {
+        // The device knows nothing of this record, so it has moved on.
+        settled.outcome =
+            Decide(StandingOf(device.held, theirs), true, HasChanged(device.held, device.synced));
+        switch (settled.outcome) {
+            case Outcome::TakeRecord: settled.progress = theirs; break;
+            case Outcome::Merge:
+                settled.progress =
+                    CombineGoods(device.held, theirs, [](int a, int b) { return std::max(a, b); });
+                break;
+            default: settled.progress = device.held; break;
+        }
+        // Kinds that this device does not have are the record's.
+        for (size_t kind = device.held.boosterDatas.size(); kind < theirs.boosterDatas.size(); ++kind) {
+            settled.progress.boosterDatas.resize(kind + 1);
+            settled.progress.boosterDatas[kind] = theirs.boosterDatas[kind];
+        }
     }
-    if (outcome == Outcome::Merge && copy.record) {
-        settled.g = std::max(settled.g, copy.record->g);
-        const std::vector<BoosterData>& theirs = copy.record->b;
-        if (settled.b.size() < theirs.size()) settled.b.resize(theirs.size());
-        for (size_t kind = 0; kind < theirs.size(); ++kind)
-            settled.b[kind].amount = std::max(settled.b[kind].amount, theirs[kind].amount);
-    }
+    settled.progress.currentLevel = std::max(device.held.currentLevel, theirs.currentLevel);
+    settled.progress.loopLevel = std::max(device.held.loopLevel, theirs.loopLevel);
+    settled.progress =
+        CombineGoods(settled.progress, settled.progress, [](int a, int) { return Bounded(a); });
+    settled.added = Difference(settled.progress, theirs);
     return settled;
 }
 

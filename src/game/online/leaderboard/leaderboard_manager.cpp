@@ -27,15 +27,6 @@ auto Find(Entries& entries, const std::string& userId) {
                         [&](const HighscoreEntry& entry) { return entry.userId == userId; });
 }
 
-std::optional<HighscoreEntryInfo> TryParse(const Database::Child& child) {
-    try {
-        return HighscoreEntryInfo::Parse(child.json);
-    } catch (const std::exception& error) {
-        Log::Warning("[Leaderboard] The entry of {} cannot be read: {}", child.key, error.what());
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 int LeaderboardManager::GetRank(const Board& highscoreEntries, const std::string& userId) {
@@ -86,18 +77,34 @@ void LeaderboardManager::LoadHighscoreEntries(const std::string& leaderboardName
 }
 
 Task<> LeaderboardManager::Read(std::string leaderboardName, Action actionFailed) {
-    const std::optional<Children> children = co_await Query(leaderboardName);
-    if (!children) {
+    std::optional<Readable> entries = co_await Query(leaderboardName);
+    if (!entries) {
         if (actionFailed) actionFailed();
         co_return;
     }
-    const Board board = PlaceUserAmong(*children);
+    const Board board = PlaceUserAmong(std::move(*entries));
     _cachedLeaderboard[leaderboardName] = board;
     if (const BoardCallback waiting = std::exchange(_cachedCallback[leaderboardName], nullptr))
         waiting(board);
 }
 
-Task<std::optional<LeaderboardManager::Children>> LeaderboardManager::Query(std::string leaderboardName) {
+LeaderboardManager::Readable LeaderboardManager::ReadTop(const Children& children) {
+    Readable entries;
+    int unreadable = 0;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (entries.size() == limit) break;
+        try {
+            entries.emplace_back(child->key, HighscoreEntryInfo::Parse(child->json));
+        } catch (const std::exception& error) {
+            if (++unreadable == 1)
+                Log::Warning("[Leaderboard] The entry of {} cannot be read: {}", child->key, error.what());
+        }
+    }
+    if (unreadable > 1) Log::Warning("[Leaderboard] {} entries cannot be read", unreadable);
+    return entries;
+}
+
+Task<std::optional<LeaderboardManager::Readable>> LeaderboardManager::Query(std::string leaderboardName) {
     const Handle<NetworkCheck> network = GameMaster::Instance()->Network();
     co_await WaitUntil([&] { return _isCheckDependencyDone && !network->IsCheckingInternetConnection(); });
     if (!network->HasInternetConnection()) co_return std::nullopt;
@@ -105,24 +112,29 @@ Task<std::optional<LeaderboardManager::Children>> LeaderboardManager::Query(std:
     const Activity activity;
     if (!co_await Use<NetworkService>().Ping(network->GetCurrentPingID(), REQUEST_TIME_OUT))
         co_return std::nullopt;
-    const Future<std::optional<Children>> query;
-    Use<Database>().GetLast(OnlinePaths::Board(leaderboardName), "s", limit, query.Setter());
-    co_return (co_await query.Within(REQUEST_TIME_OUT)).value_or(std::nullopt);
+    for (size_t asked = limit;; asked *= 2) {
+        const Future<std::optional<Children>> query;
+        Use<Database>().GetLast(OnlinePaths::Board(leaderboardName), "s", asked, query.Setter());
+        const std::optional<Children> children =
+            (co_await query.Within(REQUEST_TIME_OUT)).value_or(std::nullopt);
+        if (!children) co_return std::nullopt;
+        Readable entries = ReadTop(*children);
+        if (entries.size() == limit || children->size() < asked || asked >= MAX_ASKED) co_return entries;
+    }
 }
 
-LeaderboardManager::Board LeaderboardManager::PlaceUserAmong(const Children& children) {
+LeaderboardManager::Board LeaderboardManager::PlaceUserAmong(Readable entries) {
     const HighscoreEntry& user = UserEntry();
     Board board;
     int nameId = 0;
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        std::optional<HighscoreEntryInfo> info = TryParse(*child);
-        if (!info || child->key == user.userId) continue;
-        if (info->name.empty()) {
-            info->name = GetPlayerNameRandom(nameId);
-            info->avatarId = GetAvatarIdRandom();
+    for (auto& [key, info] : entries) {
+        if (key == user.userId) continue;
+        if (info.name.empty()) {
+            info.name = GetPlayerNameRandom(nameId);
+            info.avatarId = GetAvatarIdRandom();
         }
         nameId += Random::Effects().Range(551, 1000);
-        board.push_back({child->key, std::move(*info)});
+        board.push_back({key, std::move(info)});
     }
 
     const auto place = std::find_if(board.begin(), board.end(), [&](const HighscoreEntry& other) {

@@ -19,8 +19,11 @@ public:
     using Board = std::vector<HighscoreEntry>;
     using BoardCallback = std::function<void(const Board&)>;
 
-    /// How many entries of a board are read.
+    /// How many entries of a board are read. An entry that cannot be read takes no place: the read goes on
+    /// below it, asking for twice as many each time, until it has as many as this or has asked for
+    /// MAX_ASKED.
     static constexpr int limit = 100;
+    static constexpr size_t MAX_ASKED = 64 * limit;
     static constexpr int REQUEST_TIME_OUT = 3;
     /// The digits of a random name.
     static constexpr size_t MAX_CHARACTERS = 10;
@@ -61,12 +64,16 @@ public:
 
 private:
     using Children = std::vector<Database::Child>;
+    /// The entries that can be read, highest score first.
+    using Readable = std::vector<std::pair<std::string, HighscoreEntryInfo>>;
 
     HighscoreEntry& UserEntry();
     void CopyUserEntryToBoards();
     Task<> Read(std::string leaderboardName, Action actionFailed);
-    Task<std::optional<Children>> Query(std::string leaderboardName);
-    Board PlaceUserAmong(const Children& children);
+    Task<std::optional<Readable>> Query(std::string leaderboardName);
+    /// The first `limit` entries that can be read.
+    static Readable ReadTop(const Children& children);
+    Board PlaceUserAmong(Readable entries);
     void OnCheckDependencyFinish(bool /*available*/) { _isCheckDependencyDone = true; }
 
     std::map<std::string, Board> _cachedLeaderboard;

@@ -200,6 +200,8 @@ RectTransform& BuildHud(SceneObject& root) {
     hud.levelText = Kit::Text(safeArea, At::Top(0, Theme::TOP_BAR, 320, 100), Kit::Outlined(70, Theme::NAVY));
     hud.coinbar = BuildCoinBar(safeArea, true).Object();
     hud.settingButton = BuildGear(safeArea, "Pause", UINameConstants::Pause, true).Object();
+    // The board locks the rest of the display while it settles, but the player can always pause.
+    hud.settingButton->Get<CanvasGroup>()->ignoreParentGroups = true;
     Button& console =
         Kit::IconButton(safeArea, "Console", At::TopRight(110, 410, 110, 104), Theme::PURPLE, "icon_console");
     hud.cheatButton = console.Object();

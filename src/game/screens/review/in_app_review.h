@@ -11,6 +11,9 @@
 /// again.
 class InAppReview : public MonoSingleton<InAppReview> {
 public:
+    /// The review level until remote configuration sets another.
+    static constexpr int REVIEW_LEVEL = 5;
+
     int ReviewLevel() const { return _reviewLevel; }
     void SetReviewLevel(int reviewLevel) { _reviewLevel = reviewLevel; }
     bool IsReviewShow() const;
@@ -27,7 +30,7 @@ private:
     Task<> RequestReview();
     Task<> LaunchReview();
 
-    int _reviewLevel = 5;
+    int _reviewLevel = REVIEW_LEVEL;
     TaskHandle _requestReviewTask;
     TaskHandle _showReviewTask;
     std::optional<ReviewService::ReviewInfo> _playReviewInfo;

@@ -10,6 +10,6 @@ public:
     void OnButtonPressed(bool isInQueue);
 
     std::string popupName;
-    /// Whether taps are ignored while tiles move on the board.
+    /// Whether the button stands in a level, where its popup is queued.
     bool isInGame = false;
 };

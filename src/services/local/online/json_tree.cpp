@@ -84,13 +84,47 @@ void RestoreArrays(json& value) {
 }  // namespace
 
 void JsonTree::Write(const std::vector<Database::Change>& changes) {
-    KeyValueStore::Batch batch;
-    for (const Database::Change& change : changes) Remove(change.path, batch);
+    if (!_store.Update([&] { return Plan(changes); }))
+        throw std::runtime_error("the store cannot be written");
+}
+
+KeyValueStore::Batch JsonTree::Plan(const std::vector<Database::Change>& changes) const {
+    std::vector<std::string> texts;
     for (const Database::Change& change : changes) {
         if (change.json.size() > MAX_VALUE_LENGTH) throw std::length_error("a change is too long");
-        Insert(change.path, ParseJson(change.json), batch);
+        texts.push_back(Resolved(change));
     }
-    if (!_store.Write(batch)) throw std::runtime_error("the store cannot be written");
+    KeyValueStore::Batch batch;
+    for (const Database::Change& change : changes) Remove(change.path, batch);
+    for (size_t at = 0; at < changes.size(); ++at) Insert(changes[at].path, ParseJson(texts[at]), batch);
+    return batch;
+}
+
+std::string JsonTree::Resolved(const Database::Change& change) const {
+    if (change.keepHigher.empty() && change.add.empty()) return change.json;
+    json value = ParseJson(change.json);
+    const auto stored = [&](const std::string& member) -> std::optional<int64_t> {
+        const std::string text =
+            Get(member.empty() ? change.path : DatabasePath::Parse(change.path.Text() + SEPARATOR + member));
+        const json held = json::parse(std::string_view(text), nullptr, false);
+        if (!held.is_number_integer()) return std::nullopt;
+        return held.get<int64_t>();
+    };
+    const auto numberAt = [&value](const std::string& member) -> json* {
+        const json::json_pointer pointer(member.empty() ? "" : "/" + member);
+        json* field = value.contains(pointer) ? &value[pointer] : nullptr;
+        return field && field->is_number_integer() ? field : nullptr;
+    };
+    for (const std::string& member : change.keepHigher) {
+        json* field = numberAt(member);
+        const std::optional<int64_t> held = field ? stored(member) : std::nullopt;
+        if (held && *held > field->get<int64_t>()) *field = *held;
+    }
+    for (const std::string& member : change.add) {
+        if (json* field = numberAt(member))
+            *field = std::max<int64_t>(0, field->get<int64_t>() + stored(member).value_or(0));
+    }
+    return DumpJson(value);
 }
 
 void JsonTree::Remove(const DatabasePath& path, KeyValueStore::Batch& batch) const {

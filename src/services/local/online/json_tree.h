@@ -34,7 +34,8 @@ public:
 
     explicit JsonTree(KeyValueStore& store) : _store(store) {}
 
-    /// In one batch.
+    /// In one batch, which no other writer comes between: the numbers that a change keeps higher or adds to
+    /// are those stored at that moment.
     void Write(const std::vector<Database::Change>& changes);
     /// The JSON text of the value; empty when there is none.
     std::string Get(const DatabasePath& path) const;
@@ -42,6 +43,9 @@ public:
     std::vector<Database::Child> GetLast(const DatabasePath& path, size_t limit) const;
 
 private:
+    KeyValueStore::Batch Plan(const std::vector<Database::Change>& changes) const;
+    /// The change's text, with its numbers brought together with the stored ones.
+    std::string Resolved(const Database::Change& change) const;
     void Remove(const DatabasePath& path, KeyValueStore::Batch& batch) const;
 
     KeyValueStore& _store;

@@ -1,9 +1,7 @@
 #include "services/local/online/local_database.h"
 
-#include <cstdint>
 #include <stdexcept>
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "services/local/online/json_tree.h"
@@ -26,21 +24,6 @@ void Serve(Database::Answer<T> done, Request request) {
     switches.Answer(ServiceId::Database, answer, answer);
 }
 
-/// The change's text, with every number that must not fall raised to the one stored.
-std::string KeepingHigher(const JsonTree& tree, const Database::Change& change) {
-    if (change.keepHigher.empty()) return change.json;
-    nlohmann::json value = ParseJson(change.json);
-    for (const std::string& key : change.keepHigher) {
-        nlohmann::json* field = &value;
-        if (!key.empty()) field = value.is_object() && value.contains(key) ? &value[key] : nullptr;
-        if (!field || !field->is_number_integer()) continue;
-        const std::string stored = tree.Get(key.empty() ? change.path : change.path.Child(key));
-        const nlohmann::json held = nlohmann::json::parse(std::string_view(stored), nullptr, false);
-        if (held.is_number_integer() && held.get<int64_t>() > field->get<int64_t>()) *field = held;
-    }
-    return DumpJson(value);
-}
-
 }  // namespace
 
 void LocalDatabase::Write(const std::vector<Change>& changes, std::function<void(bool)> done) {
@@ -48,9 +31,7 @@ void LocalDatabase::Write(const std::vector<Change>& changes, std::function<void
         if (done) done(written.has_value());
     };
     Serve<bool>(tell, [&](JsonTree tree) {
-        std::vector<Change> kept = changes;
-        for (Change& change : kept) change.json = KeepingHigher(tree, change);
-        tree.Write(kept);
+        tree.Write(changes);
         return true;
     });
 }
