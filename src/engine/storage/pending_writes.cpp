@@ -70,8 +70,19 @@ bool PendingWrites::Commit(bool always) {
     bool written = batch.empty() || Use<KeyValueStore>().Write(batch);
     if (written) {
         batch.clear();
-        // What was not stored yet went with the batch.
-        for (Message& message : outbox) message.isStored = true;
+        // What was not stored yet went with the batch, and is told once the store has it lasting.
+        std::vector<std::string> sent;
+        for (const Message& message : outbox) {
+            if (!message.isStored) sent.push_back(message.key);
+        }
+        if (!sent.empty()) {
+            Use<KeyValueStore>().WhenLasting([this, alive = std::weak_ptr(_alive), sent = std::move(sent)] {
+                if (alive.expired()) return;
+                for (Message& message : outbox) {
+                    if (std::ranges::find(sent, message.key) != sent.end()) message.isStored = true;
+                }
+            });
+        }
         written = TellStored();
     }
     if (!written) retryAt = Time::RealSeconds() + SaveStore::RETRY_SECONDS;
@@ -85,7 +96,7 @@ bool PendingWrites::Commit(bool always) {
         onCanSaveChanged.Raise(written);
     }
     if (written && !whenSaved.empty()) {
-        for (const Action& action : std::exchange(whenSaved, {})) action();
+        for (Action& action : std::exchange(whenSaved, {})) Use<KeyValueStore>().WhenLasting(std::move(action));
     }
     return written;
 }

@@ -62,5 +62,7 @@ private:
     void LoadOutbox();
 
     uint64_t _nextMessage = 1;
+    /// Ends with the run, for what the store runs once a write lasts.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>();
     std::vector<Subscription> _moments;
 };

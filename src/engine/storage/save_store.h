@@ -26,7 +26,7 @@
 /// board that a lost focus records goes with the rest.
 ///
 /// What must be told to others exactly once, such as a purchase to analytics, waits in the same batch
-/// (Outbox): it is told once that batch is stored, marked as told by a later one, and told at the next start
+/// (Outbox): it is told once that batch is stored and lasting, marked as told by a later one, and told at the next start
 /// if the process died in between.
 namespace SaveStore {
 
@@ -66,7 +66,8 @@ Subscription Hold(std::function<bool()> isDue, Action stage);
 bool Commit(SaveMoment moment);
 
 /// Runs `action` once all that is due now, and whatever the holders have still to stage, is on the storage:
-/// after the next commit that succeeds.
+/// after the next commit that succeeds, once the store has it lasting (KeyValueStore::WhenLasting). For what
+/// must follow the saving, such as telling others of it.
 void WhenSaved(Action action);
 
 /// While one lives, what is announced (Announce) waits in the batch that stores what the announcing code

@@ -1,5 +1,7 @@
 #include "engine/storage/save_store.h"
 
+#include <utility>
+
 #include "engine/core/json.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
@@ -72,6 +74,18 @@ TEST_F(SaveStoreTest, AChangeIsWrittenAtTheEndOfItsFrameAndRetriedEverySecondWhi
     EXPECT_EQ(Preferences::GetInt("coins"), 60);
 }
 
+TEST_F(SaveStoreTest, WhatWaitsForTheSaveWaitsUntilTheWriteLasts) {
+    store.keepsLastingBack = true;
+    int announced = 0;
+    Preferences::SetInt("coins", 30);
+    SaveStore::WhenSaved([&] { ++announced; });
+    Frames(1);
+    EXPECT_EQ(store.writeCount, 1);
+    EXPECT_EQ(announced, 0);
+    for (const Action& action : std::exchange(store.notLastingYet, {})) action();
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(SaveStoreTest, AnUnreadableRecordIsSetAsideAndNeverOverwritten) {
     for (const char* damaged : {"{broken", "\"not a number\""}) {
         store.entries["coins"] = damaged;
@@ -137,6 +151,18 @@ TEST_F(OutboxTest, AnAnnouncementIsToldOnceItsBatchIsStoredAndOnceAcrossKills) {
         }
         EXPECT_THAT(told, testing::ElementsAre(30));
     }
+}
+
+TEST_F(OutboxTest, AnAnnouncementWaitsUntilItsBatchLasts) {
+    store.keepsLastingBack = true;
+    Listen();
+    Sell(30);
+    Frames(2);
+    EXPECT_EQ(store.entries["coins"], "30");
+    EXPECT_THAT(told, testing::IsEmpty()) << "a browser that dies now loses the grant";
+    for (const Action& action : std::exchange(store.notLastingYet, {})) action();
+    Frames(1);
+    EXPECT_EQ(told.size(), 1U);
 }
 
 TEST_F(OutboxTest, AnAnnouncementWhoseBatchIsLostIsNeverTold) {
