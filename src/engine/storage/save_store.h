@@ -26,8 +26,8 @@
 /// board that a lost focus records goes with the rest.
 ///
 /// What must be told to others exactly once, such as a purchase to analytics, waits in the same batch
-/// (Outbox): it is told once that batch is stored and lasting, marked as told by a later one, and told at the next start
-/// if the process died in between.
+/// (Outbox): it is told once that batch is stored and lasting, marked as told by a later one, and told at the
+/// next start if the process died in between.
 namespace SaveStore {
 
 /// The moments at which the game commits at once, whatever the frame has still to do.
@@ -35,7 +35,7 @@ enum class SaveMoment {
     Start,
     WonLevel,
     NewPlayerGrant,
-    /// Before another account's progress takes the player's place.
+    /// Before another account's progress takes the player's place, or a record is given the device's.
     AccountSwitch,
     /// Focus lost, then a pause, then perhaps a quit. The store itself commits at it.
     Leave,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/future.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
@@ -85,10 +84,9 @@ Task<bool> GameOnlineData::Meet(OnlineCopy copy, Settlement::Device device, Meet
         leaves.sync = TimerHandler::NowInSecondsStr();
         // Should the answer never come, the next meeting learns from the install's note whether it landed.
         if (meeting.bringer) meeting.bringer->SetPending(leaves.sync, device.held);
-        // The record is given only what the device has stored, as by every write of it.
-        const Future<bool> saved;
-        SaveStore::WhenSaved([set = saved.Setter()] { set(true); });
-        co_await saved.Get();
+        // The record is given only what the device has stored, as by every write of it: a meeting that the
+        // device cannot store is given up, as one that the database refuses.
+        if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
         const Database::Change write =
             OnlineData::Write(OnlinePaths::User(copy.dataID), leaves, settled.added);
         if (!co_await database->Store(Changes(copy.dataID, write, leaves.sync), OnlineDB::REQUEST_TIME_OUT))
