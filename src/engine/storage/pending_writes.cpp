@@ -55,8 +55,9 @@ void PendingWrites::CommitAtTheEndOfFrame() {
 }
 
 bool PendingWrites::IsDue() const {
-    return !batch.empty() ||
-           std::ranges::any_of(holders, [](const auto& holder) { return holder->isOpen && holder->isDue(); });
+    return !batch.empty() || std::any_of(holders.begin(), holders.end(), [](const auto& holder) {
+        return holder->isOpen && holder->isDue();
+    });
 }
 
 bool PendingWrites::Commit(bool always) {
@@ -79,7 +80,8 @@ bool PendingWrites::Commit(bool always) {
             Use<KeyValueStore>().WhenLasting([this, alive = std::weak_ptr(_alive), sent = std::move(sent)] {
                 if (alive.expired()) return;
                 for (Message& message : outbox) {
-                    if (std::ranges::find(sent, message.key) != sent.end()) message.isStored = true;
+                    if (std::find(sent.begin(), sent.end(), message.key) != sent.end())
+                        message.isStored = true;
                 }
             });
         }
@@ -96,7 +98,8 @@ bool PendingWrites::Commit(bool always) {
         onCanSaveChanged.Raise(written);
     }
     if (written && !whenSaved.empty()) {
-        for (Action& action : std::exchange(whenSaved, {})) Use<KeyValueStore>().WhenLasting(std::move(action));
+        for (Action& action : std::exchange(whenSaved, {}))
+            Use<KeyValueStore>().WhenLasting(std::move(action));
     }
     return written;
 }
@@ -111,8 +114,8 @@ bool PendingWrites::TellStored() {
     if (outbox.empty()) return true;
     Prune(tellers);
     const auto tellerOf = [this](const Message& message) {
-        const auto teller =
-            std::ranges::find_if(tellers, [&](const auto& entry) { return entry->kind == message.kind; });
+        const auto teller = std::find_if(tellers.begin(), tellers.end(),
+                                         [&](const auto& entry) { return entry->kind == message.kind; });
         return teller == tellers.end() ? nullptr : *teller;
     };
     std::vector<std::pair<std::shared_ptr<Teller>, Message>> due;
@@ -153,7 +156,8 @@ Subscription SaveStore::Hold(std::function<bool()> isDue, Action stage) {
 
 bool SaveStore::Commit(SaveMoment moment) {
     const bool written = PerRun<PendingWrites>().Commit(true);
-    if (written && (moment == SaveMoment::WonLevel || moment == SaveMoment::Leave)) Use<KeyValueStore>().Settle();
+    if (written && (moment == SaveMoment::WonLevel || moment == SaveMoment::Leave))
+        Use<KeyValueStore>().Settle();
     return written;
 }
 
