@@ -6,6 +6,7 @@ import json
 import os
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
 
@@ -21,22 +22,35 @@ FLAGS = """--headless --remote-debugging-pipe --use-angle=swiftshader --enable-u
 
 class Chromium:
     def __init__(self, *flags):
+        self._flags = flags
+        self._profile = tempfile.mkdtemp()
+        self._start()
+
+    def _start(self):
         self.events = []
         self._last_id = 0
         self._received = b""
-        self._profile = tempfile.mkdtemp()
         # The shell hands the pipes over as the descriptors 3 and 4, where Chromium expects them.
-        command = ["sh", "-c", 'exec chromium "$@" 3<&0 4>&1 </dev/null >/dev/null 2>&1', "sh", *FLAGS, *flags]
+        command = ["sh", "-c", 'exec chromium "$@" 3<&0 4>&1 </dev/null >/dev/null 2>&1', "sh", *FLAGS, *self._flags]
         command += [f"--user-data-dir={self._profile}", "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"]
         if os.geteuid() == 0:
             command.append("--no-sandbox")
-        self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+        self._process = subprocess.Popen(
+            command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0, start_new_session=True
+        )
 
     def close(self):
         end(self._process)
         self._process.stdin.close()
         self._process.stdout.close()
         shutil.rmtree(self._profile, ignore_errors=True)
+
+    def kill_and_restart(self):
+        """Ends all of the browser's processes at once, as a phone's system does, and starts it on the same profile."""
+        os.killpg(self._process.pid, signal.SIGKILL)
+        with self._process:
+            self._process.wait()
+        self._start()
 
     def call(self, method, session=None, **params):
         self._last_id += 1

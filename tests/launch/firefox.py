@@ -5,7 +5,9 @@ import base64
 import io
 import json
 import re
+import os
 import shutil
+import signal
 import subprocess
 import tempfile
 from pathlib import Path
@@ -33,6 +35,8 @@ PREFERENCES = {
     # Firefox looks up the names of its own services, around the proxy: no name leads anywhere but here.
     "network.dns.forceResolve": "127.0.0.1",
     "network.trr.mode": 5,
+    # Started again after a kill, it opens a tab of its own and not the pages that it had.
+    "browser.sessionstore.resume_from_crash": False,
 }
 
 
@@ -43,11 +47,16 @@ class Firefox:
         self._profile = Path(tempfile.mkdtemp())
         lines = (f"user_pref({json.dumps(name)}, {json.dumps(value)});\n" for name, value in PREFERENCES.items())
         (self._profile / "user.js").write_text("".join(lines))
+        self._loop = asyncio.new_event_loop()
+        self._start()
+
+    def _start(self):
         log = self._profile / "firefox.log"
         command = ["firefox-esr", "--remote-debugging-port=0", "--profile", self._profile, "--no-remote", "--new-instance"]
         with log.open("w") as output:
-            self._process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=output, stderr=output)
-        self._loop = asyncio.new_event_loop()
+            self._process = subprocess.Popen(
+                command, stdin=subprocess.DEVNULL, stdout=output, stderr=output, start_new_session=True
+            )
         try:
 
             def listening():
@@ -70,6 +79,13 @@ class Firefox:
     def close(self):
         self._run(self._socket.close())
         self._end()
+
+    def kill_and_restart(self):
+        """Ends all of the browser's processes at once, as a phone's system does, and starts it on the same profile."""
+        os.killpg(self._process.pid, signal.SIGKILL)
+        self._process.wait()
+        self._run(self._socket.wait_closed())
+        self._start()
 
     def _end(self):
         self._loop.close()

@@ -25,14 +25,23 @@ RECORD = "com.quendal.cellvane"
 FIXED_CHANCE = "{ let n = 1; crypto.getRandomValues = (a) => (a.forEach((_, i) => (a[i] = n = (n * 75) % 65537)), a); }"
 FAILED_WRITES = "|Writing failed|could not be (written|stored)"
 NO_LOCKS = "delete Navigator.prototype.locks;"
-BLOCK_STORAGE = "Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('blocked'); } });"
-FILL_STORAGE = """for (let size = 1 << 23, n = 0; size > 0; ) {
-    try { localStorage[n++] = 'x'.repeat(size); } catch { size >>= 1; }
-}"""
+BLOCK_STORAGE = """for (const name of ['localStorage', 'indexedDB'])
+    Object.defineProperty(window, name, { get() { throw new DOMException('blocked'); } });"""
 
 
 def stored_once(text):
-    return f"if (!localStorage.length) localStorage['{SAVE}'] = {json.dumps(text)};"
+    """What an earlier build left in localStorage, where the page finds it on its first visit."""
+    return f"if (location.protocol === 'http:' && !localStorage.length) localStorage['{SAVE}'] = {json.dumps(text)};"
+
+
+def stored_item(name):
+    """What the page has stored under that name, once its writes have ended."""
+    return f"""(async () => {{
+        while (storage.writing || storage.due.size) await new Promise((later) => setTimeout(later, 10));
+        const items = storage.database.transaction('items').objectStore('items');
+        const latest = items.openCursor(IDBKeyRange.bound([{json.dumps(name)}], [{json.dumps(name)}, []]), 'prev');
+        return new Promise((done) => (latest.onsuccess = () => done(latest.result?.value ?? null)));
+    }})()"""
 
 
 IN_A_LEVEL = stored_once(json.dumps({RECORD: json.dumps(PLAYER_IN_A_LEVEL)}))
@@ -87,12 +96,17 @@ class GameTab(Tab):
         wait_for(lambda: self.evaluate("!!document.querySelector('#cover.lifted')"), "the game to start")
         return self
 
+    def storage_failures(self):
+        """How often the game has found that it cannot save."""
+        self.play_for(0.1)
+        return sum("Writing failed" in line for line in self._browser.console())
+
     def wait_until_started(self):
         self.wait_until_lifted().play_for(6)
         return self
 
     def stored_record(self):
-        return json.loads(json.loads(self.evaluate(f"localStorage['{SAVE}']"))[RECORD])
+        return json.loads(json.loads(self.evaluate(stored_item(SAVE)))[RECORD])
 
     def set_hidden(self, hidden):
         self.evaluate(
@@ -352,25 +366,41 @@ class BrowserTest(unittest.TestCase):
         self.expected_errors += FAILED_WRITES
         tab = self.open(BLOCK_STORAGE).wait_until_lifted()
         self.assertEqual(tab.notices(), [])
+        wait_for(tab.storage_failures, "the failure")
         tab.play_for(2)
         tab.set_hidden(True)
         tab.set_hidden(False)
         self.assertEqual(tab.notices(), [])
+        self.assertEqual(tab.storage_failures(), 1)
         self.assertIsNone(tab.message())
-        self.assertTrue(any(re.search(FAILED_WRITES[1:], line) for line in self.browser.console()))
 
     def test_what_full_storage_refuses_is_saved_once_there_is_room(self):
         self.expected_errors += FAILED_WRITES
-        tab = self.open(FILL_STORAGE)
+        tab = GameTab(self.browser, FIXED_CHANCE)
+        origin = self.address.rstrip("/")
+        tab.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=1)
+        tab.call("Page.navigate", url=self.address)
+        wait_for(tab.storage_failures, "the failure")
         tab.wait_until_started()
-        self.assertIsNone(tab.evaluate(f"localStorage['{SAVE}']"))
-        tab.evaluate("localStorage.clear()")
+        self.assertIsNone(tab.evaluate(f"storage.versions.get('{SAVE}') ?? null"))
+        tab.call("Storage.overrideQuotaForOrigin", origin=origin)
         self.assertGreater(tab.record()["ingameCurrency"], 0)
+
+    def test_what_an_earlier_build_kept_is_carried_over_once_and_never_over_a_later_save(self):
+        tab = self.open(IN_A_LEVEL).wait_until_started()
+        self.drag_onto_the_middle(tab)
+        self.assertEqual(tab.record()["savedRandomStacks"], ["YYY", "GGB", ""])
+        # A tab of the earlier build saves once more.
+        tab.evaluate(f"localStorage['{SAVE}'] = {json.dumps(json.dumps({RECORD: json.dumps({'isOldUser': True})}))}")
+        tab.call("Page.reload")
+        tab.wait_until_started()
+        dropped = reference_picture("drop 2 0 0", "settle", profile=PLAYER_IN_A_LEVEL)
+        wait_for_picture(tab.screenshot, dropped, "browser-carried-once")
 
     def test_an_unreadable_save_is_kept_aside(self):
         tab = self.open(stored_once('{"cut sho')).wait_until_started()
         self.assertEqual(tab.record()["currentLevel"], 0)
-        self.assertEqual(tab.evaluate(f"localStorage['{SAVE}.unreadable.1']"), '{"cut sho')
+        self.assertEqual(tab.evaluate(stored_item(f"{SAVE}.unreadable.1")), '{"cut sho')
 
     def test_a_second_tab_waits_for_the_first_and_goes_on_from_its_progress(self):
         first = self.open(IN_A_LEVEL).wait_until_started()
@@ -380,6 +410,29 @@ class BrowserTest(unittest.TestCase):
         self.drag_onto_the_middle(first)
         first.close()
         self.assertEqual(second.wait_until_started().record()["savedRandomStacks"], ["YYY", "GGB", ""])
+
+    def test_a_tab_left_for_another_page_lets_another_play_and_reads_its_progress_on_coming_back(self):
+        board = drive("state", profile=PLAYER_IN_A_LEVEL)["board"]
+        first = self.open(IN_A_LEVEL).wait_until_started()
+        second = self.open()
+        wait_for(lambda: second.message() == "open-elsewhere", "the message")
+        first.call("Page.bringToFront")
+        self.drag_onto_the_middle(first)
+        first.call("Page.navigate", url="about:blank")
+
+        second.call("Page.bringToFront")
+        self.assertEqual(second.wait_until_started().record()["savedRandomStacks"], ["YYY", "GGB", ""])
+        second.drag(board["trayAt"][0], cell_at(board, 0, 1)["at"])
+        second.play_for(1.5)
+        history = first.call("Page.getNavigationHistory")
+        first.call("Page.navigateToHistoryEntry", entryId=history["entries"][history["currentIndex"] - 1]["id"])
+        wait_for(lambda: first.message() == "open-elsewhere", "the message on coming back")
+        second.close()
+        self.assertEqual(first.wait_until_started().record()["savedRandomStacks"], ["", "GGB", ""])
+        second_played = reference_picture("drop 2 0 0", "settle", "drop 0 0 1", "settle", profile=PLAYER_IN_A_LEVEL)
+        wait_for_picture(first.screenshot, second_played, "browser-came-back")
+        self.assertIsNone(first.message())
+        self.assertEqual([e for e in self.browser.events if e.get("method") == "Page.backForwardCacheNotUsed"], [])
 
     def test_without_locks_a_tab_that_is_behind_stops_and_overwrites_nothing(self):
         self.expected_errors += FAILED_WRITES

@@ -10,7 +10,7 @@ import chromium
 from firefox import Firefox
 from support import PLAYER_IN_A_LEVEL, cell_at, drive, game_time, reference_picture, wait_for, wait_for_picture
 import test_browser
-from test_browser import RECORD, SAVE, SITE, QuietHandler, start_server
+from test_browser import RECORD, SAVE, SITE, QuietHandler, start_server, stored_item
 from webkit import WebKit
 
 
@@ -35,6 +35,9 @@ class ChromiumPage:
 
     def close(self):
         self._browser.close()
+
+    def kill_and_restart(self):
+        self._browser.kill_and_restart()
 
     def open(self, url, stored):
         self._tab = chromium.Tab(self._browser, f"if (!localStorage.length) Object.assign(localStorage, {json.dumps(stored)});")
@@ -98,9 +101,10 @@ class EngineTest:
         self.page.evaluate(game_time(seconds))
 
     def stored_record(self):
-        return json.loads(json.loads(self.page.evaluate(f"localStorage['{SAVE}']"))[RECORD])
+        return json.loads(json.loads(self.page.evaluate(stored_item(SAVE)))[RECORD])
 
-    def test_it_plays_a_drop_that_looks_as_the_drivers_and_keeps_it_over_a_reload(self):
+    def drop(self):
+        """Opens a level as an earlier build saved it, drops a stack, and gives the picture after it."""
         board = drive("state", profile=PLAYER_IN_A_LEVEL)["board"]
         self.page.open(self.address, {SAVE: json.dumps({RECORD: json.dumps(PLAYER_IN_A_LEVEL)})})
         self.wait_until_started()
@@ -115,14 +119,28 @@ class EngineTest:
         self.page.release()
         dropped = reference_picture("drop 2 0 0", "settle", profile=PLAYER_IN_A_LEVEL)
         wait_for_picture(self.page.screenshot, dropped, f"{self.name}-drop")
+        return dropped
 
-        self.page.reload()
+    def assert_kept(self, dropped, name):
         self.wait_until_started()
+        wait_for_picture(self.page.screenshot, dropped, f"{self.name}-{name}")
         record = self.stored_record()
         self.assertEqual(record["savedRandomStacks"], ["YYY", "GGB", ""])
         self.assertEqual(cell_at({"cells": record["savedLevelProgress"]["mapData"]}, 0, 0)["TS"], "RR")
-        wait_for_picture(self.page.screenshot, dropped, f"{self.name}-reloaded")
 
+    def test_it_plays_a_drop_that_looks_as_the_drivers_and_keeps_it_over_a_reload(self):
+        dropped = self.drop()
+        self.page.reload()
+        self.assert_kept(dropped, "reloaded")
+
+    def test_a_drop_outlives_the_whole_browser_killed_two_seconds_later(self):
+        if not hasattr(self.page, "kill_and_restart"):
+            self.skipTest("this driver's browser keeps nothing beyond its session")
+        dropped = self.drop()
+        time.sleep(2)
+        self.page.kill_and_restart()
+        self.page.open(self.address, {})
+        self.assert_kept(dropped, "restarted")
 
     def test_a_first_visit_downloads_each_file_once(self):
         self.page.open(self.address, {})

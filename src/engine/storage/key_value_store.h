@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/weak.h"
+
 /// Durable texts by key. The host provides the device's.
 class KeyValueStore {
 public:
@@ -32,4 +34,7 @@ public:
     /// A quiet moment, such as a won level or a pause, when the store may tidy what it has written, at a
     /// cost that a frame in play should not bear.
     virtual void Settle() {}
+    /// Runs `action` once all that Write has taken would outlive a crash of the device's system: at once
+    /// where a write lasts when it answers, later where the system finishes it in the background.
+    virtual void WhenLasting(Action action) { action(); }
 };

@@ -39,7 +39,8 @@ bool PendingWrites::Commit(bool writes) {
         onCanSaveChanged.Raise(written);
     }
     if (written && !whenSaved.empty()) {
-        for (const Action& action : std::exchange(whenSaved, {})) action();
+        for (Action& action : std::exchange(whenSaved, {}))
+            Use<KeyValueStore>().WhenLasting(std::move(action));
     }
     return written;
 }

@@ -25,7 +25,8 @@ namespace LastingState {
 Subscription Hold(std::function<void(bool writes)> stage);
 
 /// Runs `action` once all that is due now, and whatever the holders have still to stage, is on the storage:
-/// after the next commit that succeeds. For what must follow the saving, such as telling others of it.
+/// after the next commit that succeeds, once the store has it lasting (KeyValueStore::WhenLasting). For what
+/// must follow the saving, such as telling others of it.
 void WhenSaved(Action action);
 
 /// False from a write that failed until the next one succeeds.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "hosts/common/map_store.h"
 
@@ -13,11 +15,21 @@ public:
         Apply(batch, entries);
         return true;
     }
+    void WhenLasting(Action action) override {
+        if (keepsLastingBack) {
+            notLastingYet.push_back(std::move(action));
+        } else {
+            action();
+        }
+    }
 
     Map entries;
     int writeCount = 0;
     /// Asked with the number of each write, from 1.
     std::function<bool(int)> failsWrite;
+    /// Whether writes last later, as a browser's do; what waits for them is kept here until then.
+    bool keepsLastingBack = false;
+    std::vector<Action> notLastingYet;
 
 private:
     const Map& Contents() const override { return entries; }

@@ -19,10 +19,13 @@ void PageMeasure(float* cssPixels);
 /// Writes a line of that length to the browser's console, as a warning or as a debugging message.
 void PageLog(bool warning, const char* line, size_t length);
 
-/// Null when there is no such item, or storage is blocked.
+/// Null when there is no such item, or storage is blocked. The page reads all items before the game starts.
 char* StorageRead(const char* key);
-/// Writes only if the item still is `expected`, null for none. The page tells the player of a failure.
-bool StorageReplace(const char* key, const char* expected, const char* text);
+/// Hands the item to the page, which stores it in the background unless another tab has stored it since this
+/// one last saw it. Answers the write's number, counted from 1 over all items, or 0 while storing fails.
+int StorageWrite(const char* key, const char* text);
+/// The number of the last write that has lasted. It lasts with all that came before it.
+int StorageLasted();
 
 char* DeviceLocale();
 void DeviceVibrate(int milliseconds);

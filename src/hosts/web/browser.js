@@ -45,9 +45,12 @@ mergeInto(LibraryManager.library, {
         return text === null ? 0 : allocateUTF8(text);
     },
 
-    StorageReplace: function (key, expected, text) {
-        return Module.page.storage.replace(
-            UTF8ToString(key), expected ? UTF8ToString(expected) : null, UTF8ToString(text));
+    StorageWrite: function (key, text) {
+        return Module.page.storage.write(UTF8ToString(key), UTF8ToString(text));
+    },
+
+    StorageLasted: function () {
+        return Module.page.storage.lasted;
     },
 
     DeviceLocale: function () {

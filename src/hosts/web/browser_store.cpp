@@ -1,18 +1,16 @@
 #include "hosts/web/browser_store.h"
 
-#include <utility>
-
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/storage/set_aside.h"
 #include "hosts/web/browser.h"
 
-BrowserStore::BrowserStore(std::string item)
-    : _item(std::move(item)), _text(TakeText(StorageRead(_item.c_str()))) {
+BrowserStore::BrowserStore(std::string item) : _item(std::move(item)) {
+    const std::optional<std::string> text = TakeText(StorageRead(_item.c_str()));
     try {
-        if (_text) _records = ParseJson(*_text).get<Map>();
+        if (text) _records = ParseJson(*text).get<Map>();
     } catch (const std::exception&) {
-        _unreadable = true;
+        _unreadable = text;
     }
 }
 
@@ -20,19 +18,35 @@ bool BrowserStore::Write(const Batch& batch) {
     if (_unreadable && !SetAside()) return false;
     Map records = _records;
     Apply(batch, records);
-    std::string text = DumpJson(records);
-    if (!StorageReplace(_item.c_str(), _text ? _text->c_str() : nullptr, text.c_str())) return false;
+    const int write = StorageWrite(_item.c_str(), DumpJson(records).c_str());
+    if (write == 0) return false;
     _records = std::move(records);
-    _text = std::move(text);
+    _lastWrite = write;
     return true;
+}
+
+void BrowserStore::WhenLasting(Action action) {
+    _waiting.emplace_back(_lastWrite, std::move(action));
+}
+
+void BrowserStore::Poll() {
+    if (_waiting.empty() || _waiting.front().first > StorageLasted()) return;
+    std::vector<std::pair<int, Action>> waiting = std::exchange(_waiting, {});
+    for (auto& [write, action] : waiting) {
+        if (write <= StorageLasted()) {
+            action();
+        } else {
+            _waiting.emplace_back(write, std::move(action));
+        }
+    }
 }
 
 bool BrowserStore::SetAside() {
     const std::string aside = SetAside::NameFor(
         _item, [](const std::string& name) { return TakeText(StorageRead(name.c_str())).has_value(); });
-    _unreadable = !StorageReplace(aside.c_str(), nullptr, _text->c_str());
-    if (_unreadable) return false;
+    if (StorageWrite(aside.c_str(), _unreadable->c_str()) == 0) return false;
     Log::Warning("[Storage] {} cannot be read and is kept as {}", _item, aside);
+    _unreadable.reset();
     SetAside::Tell("");
     return true;
 }

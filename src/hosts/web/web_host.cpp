@@ -22,6 +22,7 @@ void WebHost::Animate(double now) {
     _lastFrame = now;
     if (!_fitted) FitCanvas();
     _http.Poll();
+    _store.Poll();
     _run.Frame(seconds);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/storage/save_store.h"
 
+#include <utility>
+
 #include "engine/core/json.h"
 #include "engine/storage/lasting_state.h"
 #include "engine/storage/preferences.h"
@@ -70,6 +72,18 @@ TEST_F(SaveStoreTest, AChangeIsWrittenAtTheEndOfItsFrameAndRetriedEverySecondWhi
     EXPECT_EQ(announced, 1);
     Restart();
     EXPECT_EQ(Preferences::GetInt("coins"), 60);
+}
+
+TEST_F(SaveStoreTest, WhatWaitsForTheSaveWaitsUntilTheWriteLasts) {
+    store.keepsLastingBack = true;
+    int announced = 0;
+    Preferences::SetInt("coins", 30);
+    LastingState::WhenSaved([&] { ++announced; });
+    Frames(1);
+    EXPECT_EQ(store.writeCount, 1);
+    EXPECT_EQ(announced, 0);
+    for (const Action& action : std::exchange(store.notLastingYet, {})) action();
+    EXPECT_EQ(announced, 1);
 }
 
 TEST_F(SaveStoreTest, AnUnreadableRecordIsSetAsideAndNeverOverwritten) {

@@ -20,32 +20,154 @@ function fail(id) {
     setTimeout(() => game?.hide());
 }
 
+/** The result of an IndexedDB request. */
+const result = (request) =>
+    new Promise((done, refuse) => {
+        request.onsuccess = () => done(request.result);
+        request.onerror = () => refuse(request.error);
+    });
+
+/** The end of an IndexedDB transaction, which has left the browser's memory when it completes. */
+const finished = (transaction) =>
+    new Promise((done, refuse) => {
+        transaction.oncomplete = done;
+        transaction.onabort = () => refuse(transaction.error ?? new DOMException('aborted', 'AbortError'));
+    });
+
+/**
+ * The game's items, in IndexedDB: localStorage would keep a write in the browser's memory for up to a minute.
+ * The game reads them from memory, so all are read before it starts, and its writes are stored in the background,
+ * one transaction at a time. Each stores the item's next version, which fails if another tab has stored that
+ * version first: a tab that is behind overwrites nothing.
+ */
 const storage = {
-    read(key) {
+    database: null,
+    /** The items as this tab has them, and the version of each that it last saw stored. */
+    items: new Map(),
+    versions: new Map(),
+    /** What the game kept in localStorage before, until the first write carries it over; null once it has. */
+    uncarried: null,
+    /** The writes that wait for the one under way. */
+    due: new Map(),
+    writing: false,
+    failing: false,
+    /** The writes counted so far, and the number of the last that has lasted. */
+    written: 0,
+    lasted: 0,
+
+    async open() {
         try {
-            return localStorage.getItem(key);
-        } catch {
-            return null;
+            const opening = indexedDB.open('cellvane', 1);
+            opening.onupgradeneeded = () => opening.result.createObjectStore('items');
+            this.database = await result(opening);
+            await this.load();
+        } catch (error) {
+            console.warn(error);
+            this.database = null;
         }
     },
 
-    replace(key, expected, text) {
+    /** The keys are an item's name with its version, beside the mark that localStorage has been carried over. */
+    async load() {
+        const records = this.database.transaction('items').objectStore('items');
+        const [keys, texts] = await Promise.all([result(records.getAllKeys()), result(records.getAll())]);
+        // Ascending, so that the latest version of an item comes last.
+        for (const [i, key] of keys.entries()) {
+            if (!Array.isArray(key)) continue;
+            this.items.set(key[0], texts[i]);
+            this.versions.set(key[0], key[1]);
+        }
+        if (keys.includes(CARRIED)) return;
+        this.uncarried = new Map();
         try {
-            // The game has seen the item as UTF-8, which cannot hold every string.
-            const stored = localStorage.getItem(key);
-            const seen = stored && new TextDecoder().decode(new TextEncoder().encode(stored));
-            if (stored !== null && seen !== expected) {
-                fail('played-elsewhere');
-                return false;
-            }
-            localStorage.setItem(key, text);
-            return true;
+            for (const [key, text] of Object.entries(localStorage))
+                if (key.startsWith('cellvane.') && !this.items.has(key)) this.uncarried.set(key, text);
+        } catch (error) {
+            console.warn(error);
+        }
+        for (const [key, text] of this.uncarried) this.items.set(key, text);
+    },
+
+    read(key) {
+        return this.items.get(key) ?? null;
+    },
+
+    /** Answers the write's number, or 0 while storing fails; what it refuses is stored with the next write. */
+    write(key, text) {
+        if (!this.database || failed) return 0;
+        this.items.set(key, text);
+        this.due.set(key, text);
+        const number = this.failing ? 0 : ++this.written;
+        this.flush();
+        return number;
+    },
+
+    flush() {
+        if (this.writing || !this.due.size || failed) return;
+        const [items, upTo] = [this.due, this.written];
+        this.due = new Map();
+        this.writing = true;
+        this.store(items)
+            .then(
+                () => {
+                    this.lasted = upTo;
+                    this.failing = false;
+                },
+                (error) => {
+                    if (error.name === 'ConstraintError') return fail('played-elsewhere');
+                    console.warn(error);
+                    this.failing = true;
+                    this.due = new Map([...items, ...this.due]);
+                    return new Promise((later) => setTimeout(later, 1000));
+                }
+            )
+            .then(() => {
+                this.writing = false;
+                this.flush();
+            });
+    },
+
+    /**
+     * Stores the next version of each item, and removes those before the last. The last stays, since WebKit has
+     * been seen to keep only the removals of a transaction that the page's end cuts short.
+     */
+    async store(items) {
+        const before = new Map(this.versions);
+        const transaction = this.database.transaction('items', 'readwrite', { durability: 'strict' });
+        const records = transaction.objectStore('items');
+        // Together with the first write, so that nothing is carried over twice or over a newer write.
+        const carried = [...(this.uncarried ?? [])].filter(([key]) => !items.has(key));
+        if (this.uncarried) records.add(true, CARRIED);
+        for (const [key, text] of [...carried, ...items]) {
+            const version = (this.versions.get(key) ?? 0) + 1;
+            records.add(text, [key, version]);
+            records.delete(IDBKeyRange.bound([key], [key, version - 1], false, true));
+            this.versions.set(key, version);
+        }
+        // Not waiting for the page's next task, which a page that the browser freezes would not run.
+        transaction.commit?.();
+        try {
+            await finished(transaction);
+            this.uncarried = null;
+        } catch (error) {
+            this.versions = before;
+            throw error;
+        }
+    },
+
+    /** Whether another tab has stored anything since this one last read or wrote. */
+    async changedElsewhere() {
+        try {
+            const keys = await result(this.database.transaction('items').objectStore('items').getAllKeys());
+            const newer = ([key, version]) => version > (this.versions.get(key) ?? 0);
+            return keys.some((key) => (Array.isArray(key) ? newer(key) : this.uncarried !== null));
         } catch {
-            // The game tells the player, on every host alike.
             return false;
         }
     },
 };
+
+const CARRIED = 'carried over from localStorage';
 
 /** A hidden field brings up the keyboard. A phone's keyboard edits whole words, so edits are compared. */
 const keyboard = {
@@ -83,10 +205,8 @@ function catchBack() {
 
 function listen(callbacks) {
     game = callbacks;
-    const followVisibility = () => (document.hidden || failed ? game.hide() : game.show());
     document.addEventListener('visibilitychange', followVisibility);
-    addEventListener('pageshow', followVisibility);
-    addEventListener('pagehide', game.hide);
+    addEventListener('pageshow', (event) => event.persisted || followVisibility());
     addEventListener('resize', game.layout);
     new ResizeObserver(game.layout).observe(element('cover'));
 
@@ -100,9 +220,6 @@ function listen(callbacks) {
         catchBack();
         game.back();
     });
-    addEventListener('storage', (event) => {
-        if (event.key === 'cellvane.save' && event.newValue !== null) fail('played-elsewhere');
-    });
 
     keyboard.field.addEventListener('input', () => keyboard.onEdit());
     keyboard.field.addEventListener('keydown', (event) => event.key === 'Enter' && game.enter());
@@ -115,17 +232,67 @@ function ready() {
     afterTheFirstFrame();
 }
 
-/** Waits until no other tab runs the game. Where there are no locks, `storage` still protects the save. */
-async function becomeOnlyTab() {
-    const notice = setTimeout(() => showOnCover('open-elsewhere'), 1000);
-    await new Promise((granted) => {
-        if (!navigator.locks) return granted();
-        const holdForGood = () => new Promise(() => granted());
-        navigator.locks.request('cellvane', holdForGood).catch(granted);
-    });
-    clearTimeout(notice);
-    showOnCover('loading');
+/** Whether the page has been left, and has not come back to the game yet. */
+let away = false;
+
+function followVisibility() {
+    if (document.hidden || failed || away) return game.hide();
+    game.show();
+    // Where there are no locks, another tab may have played meanwhile.
+    storage.changedElsewhere().then((changed) => changed && fail('played-elsewhere'));
 }
+
+/**
+ * The lock that keeps the game to one tab. A page that the browser keeps for going back to it keeps its locks
+ * until it is thrown away, so the page gives it up when it is left. Where there are no locks, `storage` still
+ * protects the save.
+ */
+const tabLock = {
+    asking: null,
+    release: null,
+
+    /** Waits until no other tab runs the game. */
+    async take() {
+        const notice = setTimeout(() => showOnCover('open-elsewhere'), 1000);
+        const asking = (this.asking = new AbortController());
+        await new Promise((granted) => {
+            if (!navigator.locks) return granted();
+            const hold = () =>
+                new Promise((release) => {
+                    this.release = release;
+                    granted();
+                });
+            // A request that is given up leaves the start waiting, and coming back starts again.
+            navigator.locks.request('cellvane', { signal: asking.signal }, hold).catch(() => asking.signal.aborted || granted());
+        });
+        clearTimeout(notice);
+        if (!element('open-elsewhere').hidden) showOnCover('loading');
+    },
+
+    give() {
+        this.asking?.abort();
+        this.release?.();
+        this.release = null;
+    },
+};
+
+/** The game is saved before the lock is given up, and read again if another tab has played meanwhile. */
+addEventListener('pagehide', () => {
+    away = true;
+    game?.hide();
+    tabLock.give();
+});
+
+addEventListener('pageshow', async (event) => {
+    if (!event.persisted || failed) return;
+    // It was left before it started.
+    if (!game) return location.reload();
+    await tabLock.take();
+    if (await storage.changedElsewhere()) return location.reload();
+    away = false;
+    ready();
+    followVisibility();
+});
 
 /** Whether the bytes are those that the address names by its hash, where this browser can tell. */
 async function isWhole(address, bytes, size) {
@@ -250,8 +417,8 @@ async function start() {
         download('pack', progress),
     ]);
     files.catch(() => {});
-    await becomeOnlyTab();
-    const [, [, program], [pack]] = await files;
+    await tabLock.take();
+    const [[, [, program], [pack]]] = await Promise.all([files, storage.open()]);
     const page = { fail, ready, listen, measure, storage, showKeyboard: (show) => keyboard.show(show) };
     const instantiateWasm = (imports, done) => {
         WebAssembly.instantiate(program, imports).then(
