@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 
 #include "engine/core/json.h"
 #include "game/flow/lives/heart_system.h"
+#include "services/local/attribution/local_attribution.h"
 #include "services/local/store/store_ledger.h"
 #include "support/board_test.h"
 
@@ -69,8 +71,29 @@ protected:
         return _reports;
     }
 
+    /// Starts the game where the player's record left it, listening to what it tells attribution.
+    void StartTelling() {
+        Start();
+        _attribution = PerRun<LocalAttribution>().onEvent.Subscribe([this](const AttributionEvent& event) {
+            if (event.purchase) ++told["attribution revenue"];
+        });
+        Settle();
+    }
+
+    /// Adds what the analytics were told of a purchase since the last call to `told`.
+    void CountTold() {
+        for (const AnalyticsEvent& event : TakeEvents()) {
+            for (const char* name : {"iap_purchase_success", "iap_sdk", "source", "fn_iap_no_ads"}) {
+                if (event.name == name) ++told[name];
+            }
+        }
+    }
+
+    std::map<std::string, int> told;
+
 private:
     int _reports = 0;
+    Subscription _attribution;
 };
 
 TEST_F(KilledGameTest, WhatAPopupGaveOutlastsAKillInTheNextFrame) {
@@ -178,6 +201,50 @@ TEST_F(KilledGameTest, APurchaseIsReportedOnceWhenItsFirstGrantDiedWithTheProces
     EXPECT_EQ(State().coins, 1500);
     EXPECT_EQ(PurchaseReports(), 3);
     EXPECT_THAT(StoreLedger::Load().unfinished, testing::IsEmpty());
+}
+
+TEST_F(KilledGameTest, APurchaseIsToldOnceWhenTheProcessDiesInTheFrameAfterItsGrantIsStored) {
+    const std::map<std::string, int> bundle{
+        {"attribution revenue", 1}, {"iap_purchase_success", 1}, {"iap_sdk", 1}, {"source", 1}};
+    const std::map<std::string, int> noAds{
+        {"attribution revenue", 1}, {"fn_iap_no_ads", 1}, {"iap_purchase_success", 1}, {"iap_sdk", 1}};
+    const struct {
+        std::vector<const char*> taps;
+        bool refusedAtFirst;
+        std::map<std::string, int> expected;
+    } cases[] = {
+        {{"AddCoins", "Beginers Bundle"}, false, bundle},
+        {{"AddCoins", "Beginers Bundle"}, true, bundle},
+        {{"RemoveAds"}, false, noAds},
+        {{"RemoveAds"}, true, noAds},
+    };
+    for (const auto& [taps, refusedAtFirst, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{}, refused at first: {}", taps.back(), refusedAtFirst));
+        Kill();
+        store = {};
+        told.clear();
+        profile = R"({"isOldUser": true, "currentLevel": 4})";
+        StartTelling();
+        for (const char* tap : taps) Click(tap);
+        CountTold();
+        // The store takes the payment, and then no write succeeds for a while.
+        if (refusedAtFirst) store.failsWrite = [](int) { return StoreLedger::Load().paymentCount > 0; };
+        Tap("Confirm");
+        if (refusedAtFirst) {
+            Frames(HeadlessHost::FRAMES_PER_SECOND * 2);
+            store.failsWrite = nullptr;
+        }
+        for (int frame = 0; frame < 600 && !store.entries.contains("granted_transactions"); ++frame)
+            Frames(1);
+        ASSERT_TRUE(store.entries.contains("granted_transactions"));
+        for (int run = 0; run < 2; ++run) {
+            CountTold();
+            Kill();
+            StartTelling();
+        }
+        CountTold();
+        EXPECT_EQ(told, expected);
+    }
 }
 
 }  // namespace

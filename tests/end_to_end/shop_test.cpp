@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_master.h"
@@ -120,7 +121,7 @@ TEST_F(ShopTest, KilledAtAnyFrameAfterPayingTheNextStartHasTheContentsOnce) {
     const std::set<Storage> afterPaying = StatesDuring([this] {
         // A save while the coins are half landed.
         Frames(60);
-        GameMaster::Instance()->SaveUserProfile();
+        SaveStore::Commit(SaveStore::SaveMoment::WonLevel);
         EXPECT_THAT(State().coins, testing::AllOf(testing::Gt(0), testing::Lt(1500)));
         Settle();
         Quit();

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -43,6 +44,7 @@ int Play(uint64_t seed, const fs::path& folder, int64_t frames, bool traces) {
     Soak soak(seed, folder);
     soak.game.recordsLog = !traces;
     soak.report = WriteLine;
+    soak.die = [] { raise(SIGKILL); };
     const Subscription trace = soak.onStep.Subscribe([&](const std::string& step) {
         if (traces) fmt::print(stderr, "[{:.2f}] {}\n", soak.game.clock.real, step);
     });

@@ -21,7 +21,7 @@ enum class FramePhase {
     LateUpdate,
     Draw,
     EndOfFrame,
-    Save,  ///< the lasting state's commit: see engine/storage/lasting_state.h
+    Save,  ///< the lasting state's commit: see engine/storage/save_store.h
     Destruction,
     Count
 };

@@ -1,23 +1,54 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/event.h"
 #include "engine/core/weak.h"
 #include "engine/storage/key_value_store.h"
 
-/// What the save store and the preferences have yet to write. Internal to the storage layer.
+/// What the save store has yet to write, and what it has yet to tell. Internal to the storage layer.
 struct PendingWrites {
+    struct Holder : detail::Connection {
+        std::function<bool()> isDue;
+        Action stage;
+    };
+
+    struct Teller : detail::Connection {
+        std::string kind;
+        std::function<void(const nlohmann::json&)> tell;
+    };
+
+    /// An announcement in the outbox, under its key.
+    struct Message {
+        std::string key;
+        std::string kind;
+        nlohmann::json message;
+        /// Its batch is on the storage.
+        bool isStored = false;
+    };
+
     PendingWrites();
 
-    /// Stages what the holders changed, and writes all that is due. Answers whether nothing is due any more.
-    /// Unless `writes`, it writes only if some holder calls for it.
-    bool Commit(bool writes = true);
+    /// Stages what the holders changed, writes all that is due, and tells what that stored. Answers whether
+    /// nothing is due any more. Unless `always`, it writes only if something calls for a write.
+    bool Commit(bool always);
+    /// Stages `message` in the outbox.
+    void Announce(std::string_view kind, const nlohmann::json& message);
 
     KeyValueStore::Batch batch;
-    /// Raised before each commit, for the holders of lasting state: with whether the commit writes.
-    Event<bool> onCollect;
+    std::vector<std::shared_ptr<Holder>> holders;
+    std::vector<std::shared_ptr<Teller>> tellers;
+    std::vector<Message> outbox;
     std::vector<Action> whenSaved;
+    /// Open Outbox scopes.
+    int outboxes = 0;
+    bool isTelling = false;
     bool canSave = true;
     /// Real seconds before which a failed commit is not tried again.
     double retryAt = 0;
@@ -25,6 +56,13 @@ struct PendingWrites {
 
 private:
     void CommitAtTheEndOfFrame();
+    bool IsDue() const;
+    /// Tells what is stored and has a teller, and writes that it was told.
+    bool TellStored();
+    void LoadOutbox();
 
+    uint64_t _nextMessage = 1;
+    /// Ends with the run, for what the store runs once a write lasts.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>();
     std::vector<Subscription> _moments;
 };

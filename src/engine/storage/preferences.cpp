@@ -9,7 +9,6 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/storage/lasting_state.h"
 #include "engine/storage/save_store.h"
 
 namespace {
@@ -48,8 +47,8 @@ struct Table {
         SaveStore::Load(RECORD_KEY, [this](const nlohmann::json& record) { values = ReadValues(record); });
     }
 
-    void Stage(bool writes) {
-        if (!changed && !(writes && tallied)) return;
+    void Stage() {
+        if (!changed && !tallied) return;
         changed = tallied = false;
         auto record = nlohmann::json::object();
         for (const auto& entry : values) {
@@ -62,7 +61,7 @@ struct Table {
     bool changed = false;
     /// Changed by a tally, which waits for a commit.
     bool tallied = false;
-    Subscription collect = LastingState::Hold([this](bool writes) { Stage(writes); });
+    Subscription held = SaveStore::Hold([this] { return changed; }, [this] { Stage(); });
 };
 
 template <class T>
@@ -117,8 +116,4 @@ void Preferences::SetFloat(std::string_view key, float value) {
 
 void Preferences::SetString(std::string_view key, std::string value) {
     Set(key, std::move(value));
-}
-
-void Preferences::Save() {
-    SaveStore::Commit();
 }

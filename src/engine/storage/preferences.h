@@ -20,7 +20,4 @@ void SetTally(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 
-/// Commits the save store.
-void Save();
-
 }  // namespace Preferences

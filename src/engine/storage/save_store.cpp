@@ -40,11 +40,6 @@ bool SaveStore::Load(std::string_view key, const std::function<void(const nlohma
     }
 }
 
-bool SaveStore::Save(std::string_view key, const nlohmann::json& record) {
-    Stage(key, record);
-    return Commit();
-}
-
 void SaveStore::Stage(std::string_view key, const nlohmann::json& record) {
     KeyValueStore::Batch& due = PerRun<PendingWrites>().batch;
     std::string text = DumpJson(record);
@@ -55,10 +50,4 @@ void SaveStore::Stage(std::string_view key, const nlohmann::json& record) {
         // A record that is stored as it stands needs no write.
         due.emplace(key, std::move(text));
     }
-}
-
-bool SaveStore::Commit() {
-    const bool written = PerRun<PendingWrites>().Commit();
-    if (written) Use<KeyValueStore>().Settle();
-    return written;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/waits.h"
 #include "engine/scene/world.h"
+#include "engine/storage/save_store.h"
 #include "engine/ui/ui_panel.h"
 #include "game/board/hud/hexa_ui_controller.h"
 #include "game/board/play/hexa_game_manager.h"
@@ -130,7 +131,7 @@ void Game::WinProcesses() {
     GameMaster& master = *GameMaster::Instance();
     master.FinishLevel(master.CurrentLevel() + 1);
     master.IncreaseLevel();
-    master.SaveUserProfile();
+    SaveStore::Commit(SaveStore::SaveMoment::WonLevel);
     InAppReview::Instance().CheckShowReview(master.CurrentLevel());
 }
 

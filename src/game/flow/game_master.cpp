@@ -12,7 +12,6 @@
 #include "engine/core/waits.h"
 #include "engine/core/weak.h"
 #include "engine/storage/install_settings.h"
-#include "engine/storage/lasting_state.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/ui_popup.h"
@@ -60,25 +59,18 @@ void GameMaster::Initialize() {
     InitGameVersion();
     LoadUserProfile();
     TrackFirstOpen();
-    SaveUserProfile();
+    SaveStore::Commit(SaveStore::SaveMoment::Start);
     if (purchases) purchases->Initialize();
 }
 
 void GameMaster::LoadUserProfile() {
     _userProfile.SetProfile(SaveStore::Load<ProfileData>(GetAppId()).value_or(ProfileData()));
-    _isProfileLoaded = true;
-    _holdsProfile = LastingState::Hold([this](bool) {
-        if (_userProfile.IsDirty()) StageUserProfile();
-    });
-}
-
-bool GameMaster::SaveUserProfile() {
-    // Until the stored record has been read, writing would replace it with an empty one.
-    return _isProfileLoaded && SaveStore::Commit();
+    _holdsProfile =
+        SaveStore::Hold([this] { return _userProfile.IsDirty(); }, [this] { StageUserProfile(); });
 }
 
 void GameMaster::StageUserProfile() {
-    if (!_isProfileLoaded) return;
+    if (!_userProfile.IsDirty()) return;
     // The batch keeps it due until it is written, so the record is clean once staged.
     _userProfile.CleanDirty();
     ProfileData record = _userProfile.Profile();
@@ -121,7 +113,7 @@ Task<> GameMaster::GrantStartingGoods() {
         _userProfile.GetBoosterData(kind).amount = row ? row->DefaultValue : 0;
     }
     _userProfile.SetInGameCurrency(GameConst::INGAMECURRENCY_START_NUM);
-    SaveUserProfile();
+    SaveStore::Commit(SaveStore::SaveMoment::NewPlayerGrant);
 }
 
 void GameMaster::IncreaseLevel() {
@@ -266,9 +258,8 @@ void GameMaster::ActiveLoading(bool isActive) {
 }
 
 void GameMaster::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    Log::Debug("====Application Focus=====");
-    SaveUserProfile();
+    // Losing it commits, with the pause that follows (engine/storage/save_store.h).
+    if (focused) Log::Debug("====Application Focus=====");
 }
 
 void GameMaster::OnApplicationPause(bool paused) {
@@ -277,11 +268,5 @@ void GameMaster::OnApplicationPause(bool paused) {
         return;
     }
     LandCoins();
-    SaveUserProfile();
-    Preferences::Save();
     _pauseTime = Time::RealSeconds();
-}
-
-void GameMaster::OnApplicationQuit() {
-    SaveUserProfile();
 }

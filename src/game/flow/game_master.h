@@ -40,12 +40,8 @@ public:
     void Initialize();
     UserProfile& GetUserProfile() { return _userProfile; }
     /// Loads the record, and from then on holds it as lasting state: a frame that marks it dirty ends with
-    /// its commit (engine/storage/lasting_state.h).
+    /// its commit (engine/storage/save_store.h).
     void LoadUserProfile();
-    /// Commits now, the record too if it is dirty, and answers whether the storage holds all of it.
-    bool SaveUserProfile();
-    /// Adds the record to what the save store's next commit writes, whether it is dirty or not.
-    void StageUserProfile();
     /// Puts a default record in the holder, without marking it dirty. It keeps the install's first open.
     UserProfile& ResetUserProfile();
     void TrackFirstOpen();
@@ -118,7 +114,6 @@ public:
 
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
     Event<std::string> DataIDChanged;
 
@@ -146,8 +141,11 @@ private:
 
     void LogLevelFinish(int levelNumber);
     void LandCoins();
+    /// Adds the dirty record to what the save store's commit writes.
+    void StageUserProfile();
 
     UserProfile _userProfile;
+    /// Only once the stored record has been read, which writing would otherwise replace with an empty one.
     Subscription _holdsProfile;
     /// Counted as landed by every record that is staged meanwhile.
     int64_t _coinsInFlight = 0;
@@ -156,7 +154,6 @@ private:
     std::string _userID;
     std::string _abGroup;
     double _pauseTime = 0;
-    bool _isProfileLoaded = false;
     bool _isIncreaseLevel = false;
     bool _activeLeaderBoard = true;
 };

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/json.h"
-#include "engine/storage/lasting_state.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 
@@ -27,7 +26,8 @@ TEST_F(SaveStoreTest, PreferencesKeepTheirTypesAndAreWrittenAtAPause) {
 TEST_F(SaveStoreTest, WhatFailedToBeWrittenStaysDueAndLandsTogether) {
     store.failsWrite = [](int write) { return write == 1; };
     Preferences::SetInt("paid", 1);
-    EXPECT_FALSE(SaveStore::Save("coins", 100));
+    SaveStore::Stage("coins", 100);
+    EXPECT_FALSE(SaveStore::Commit(SaveStore::SaveMoment::WonLevel));
     EXPECT_TRUE(store.entries.empty());
     EXPECT_EQ(SaveStore::Load<int>("coins"), 100);
     runtime->Pause();
@@ -46,7 +46,7 @@ TEST_F(SaveStoreTest, APreferenceThatDoesNotFitCostsOnlyItself) {
         EXPECT_FALSE(Preferences::HasKey(unfit)) << unfit;
     }
     Preferences::SetInt("first_open", 2);
-    EXPECT_TRUE(SaveStore::Commit());
+    EXPECT_TRUE(SaveStore::Commit(SaveStore::SaveMoment::WonLevel));
     EXPECT_EQ(store.entries.count("preferences.unreadable.1"), 0U);
 }
 
@@ -55,19 +55,19 @@ TEST_F(SaveStoreTest, AChangeIsWrittenAtTheEndOfItsFrameAndRetriedEverySecondWhi
     store.failsWrite = [&refuses](int) { return refuses; };
     std::vector<bool> heard;
     const Subscription told =
-        LastingState::onCanSaveChanged().Subscribe([&](bool can) { heard.push_back(can); });
+        SaveStore::onCanSaveChanged().Subscribe([&](bool can) { heard.push_back(can); });
     int announced = 0;
     Preferences::SetInt("coins", 30);
-    LastingState::WhenSaved([&] { ++announced; });
+    SaveStore::WhenSaved([&] { ++announced; });
     Frames(1);
-    EXPECT_FALSE(LastingState::CanSave());
+    EXPECT_FALSE(SaveStore::CanSave());
     Frames(HeadlessHost::FRAMES_PER_SECOND / 2);
     EXPECT_EQ(store.writeCount, 1);
     refuses = false;
     Preferences::SetInt("coins", 60);
     Wait(1000);
     EXPECT_EQ(store.writeCount, 2);
-    EXPECT_TRUE(LastingState::CanSave());
+    EXPECT_TRUE(SaveStore::CanSave());
     EXPECT_THAT(heard, testing::ElementsAre(false, true));
     EXPECT_EQ(announced, 1);
     Restart();
@@ -78,7 +78,7 @@ TEST_F(SaveStoreTest, WhatWaitsForTheSaveWaitsUntilTheWriteLasts) {
     store.keepsLastingBack = true;
     int announced = 0;
     Preferences::SetInt("coins", 30);
-    LastingState::WhenSaved([&] { ++announced; });
+    SaveStore::WhenSaved([&] { ++announced; });
     Frames(1);
     EXPECT_EQ(store.writeCount, 1);
     EXPECT_EQ(announced, 0);
@@ -90,11 +90,92 @@ TEST_F(SaveStoreTest, AnUnreadableRecordIsSetAsideAndNeverOverwritten) {
     for (const char* damaged : {"{broken", "\"not a number\""}) {
         store.entries["coins"] = damaged;
         EXPECT_EQ(SaveStore::Load<int>("coins"), std::nullopt);
-        SaveStore::Save("coins", 5);
+        SaveStore::Stage("coins", 5);
+        Frames(1);
     }
     EXPECT_EQ(store.entries["coins.unreadable.1"], "{broken");
     EXPECT_EQ(store.entries["coins.unreadable.2"], "\"not a number\"");
     EXPECT_EQ(store.entries["coins"], "5");
+}
+
+/// What a teller of "sale" has told, through all runs.
+class OutboxTest : public SaveStoreTest {
+protected:
+    void Listen() {
+        _teller = SaveStore::Tell("sale", [this](const nlohmann::json& message) { told.push_back(message); });
+    }
+
+    /// Grants coins and announces the sale, as a purchase does.
+    void Sell(int coins) {
+        const SaveStore::Outbox outbox;
+        SaveStore::Stage("coins", coins);
+        EXPECT_TRUE(SaveStore::Announce("sale", coins));
+    }
+
+    std::vector<nlohmann::json> told;
+
+private:
+    Subscription _teller;
+};
+
+TEST_F(OutboxTest, AnAnnouncementIsToldOnceItsBatchIsStoredAndOnceAcrossKills) {
+    const struct {
+        const char* story;
+        /// Writes refused from the sale on: none, or the first few.
+        int refused;
+        /// Whether the teller listens in the run of the sale, or only from the next.
+        bool listensAtOnce;
+    } cases[] = {
+        {"stored and told at once", 0, true},
+        {"stored after two refusals, then told", 2, true},
+        {"stored with nobody to tell, told at the next start", 0, false},
+    };
+    for (const auto& [story, refused, listensAtOnce] : cases) {
+        SCOPED_TRACE(story);
+        store = {};
+        told.clear();
+        Restart();
+        if (listensAtOnce) Listen();
+        store.failsWrite = [refused = refused](int write) { return write <= refused; };
+        Sell(30);
+        EXPECT_THAT(told, testing::IsEmpty());
+        // Each refusal waits a second for the next try.
+        Wait(refused * 1100);
+        Frames(1);
+        EXPECT_EQ(store.entries["coins"], "30");
+        EXPECT_EQ(told.size(), listensAtOnce ? 1U : 0U);
+        for (int run = 0; run < 2; ++run) {
+            Restart();
+            Listen();
+            Frames(1);
+        }
+        EXPECT_THAT(told, testing::ElementsAre(30));
+    }
+}
+
+TEST_F(OutboxTest, AnAnnouncementWaitsUntilItsBatchLasts) {
+    store.keepsLastingBack = true;
+    Listen();
+    Sell(30);
+    Frames(2);
+    EXPECT_EQ(store.entries["coins"], "30");
+    EXPECT_THAT(told, testing::IsEmpty()) << "a browser that dies now loses the grant";
+    for (const Action& action : std::exchange(store.notLastingYet, {})) action();
+    Frames(1);
+    EXPECT_EQ(told.size(), 1U);
+}
+
+TEST_F(OutboxTest, AnAnnouncementWhoseBatchIsLostIsNeverTold) {
+    Listen();
+    store.failsWrite = [](int) { return true; };
+    Sell(30);
+    Frames(HeadlessHost::FRAMES_PER_SECOND * 3);
+    Restart();
+    store.failsWrite = nullptr;
+    Listen();
+    Frames(1);
+    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_FALSE(SaveStore::Announce("sale", 30)) << "outside an outbox, the caller tells at once";
 }
 
 }  // namespace

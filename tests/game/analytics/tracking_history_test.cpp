@@ -86,7 +86,7 @@ TEST_F(TrackingHistoryTest, RemoteMilestonesReplaceTheDefaultsUnlessTheyAreUnrea
     };
     for (const auto& [config, expected] : cases) {
         Launch({{"TrackingHistoryConfig", config}});
-        SaveStore::Save("tracking_history", nlohmann::json::object());
+        SaveStore::Stage("tracking_history", nlohmann::json::object());
         EXPECT_EQ(EndLevels(6), expected) << config;
     }
 }
@@ -113,7 +113,7 @@ TEST_F(TrackingHistoryTest, AMinuteMarkIsSentOnceItHasBeenLeftBehind) {
 
 TEST_F(TrackingHistoryTest, AStoredCountAtItsLimitStaysThere) {
     Launch();
-    SaveStore::Save("tracking_history", ParseJson(R"({"completeLevel": {"total_life_time": 2147483647}})"));
+    SaveStore::Stage("tracking_history", ParseJson(R"({"completeLevel": {"total_life_time": 2147483647}})"));
     EndLevels(1);
     EXPECT_EQ(History().GetTrackingHistory().completeLevel.total_life_time, 2147483647);
 }

@@ -1,5 +1,6 @@
 #include "game/online/account/account_linking.h"
 
+#include "engine/storage/save_store.h"
 #include "game/online/online_test.h"
 #include "services/local/online/local_database.h"
 #include "services/local/test_overlay.h"
@@ -50,7 +51,7 @@ protected:
         Profile().SetProfile(
             {.currentLevel = level - 1, .ingameCurrency = coins, .isOldUser = true, .boosterDatas = {{7}}});
         Profile().MarkDirty();
-        Master().SaveUserProfile();
+        SaveStore::Commit(SaveStore::SaveMoment::WonLevel);
     }
 
     /// Answers whether the game has switched to other progress.
@@ -195,7 +196,7 @@ TEST_F(AccountLinkingTest, AnAccountIsLeftOnlyOnceItsProgressIsStored) {
         LogIn("Ann");
         Relaunch();
         Master().IncreaseLevel();
-        Master().SaveUserProfile();
+        SaveStore::Commit(SaveStore::SaveMoment::WonLevel);
         Break();
         const bool switched = LogIn("Bob");
         EXPECT_EQ(Master().DisplayLevel(), switched ? 1 : 13);
@@ -392,7 +393,7 @@ TEST_F(AccountLinkingTest, TheInstallsOwnProgressComesBackAfterALogInToOtherProg
         NewInstall(own.level, own.coins);
         Profile().GetBoosterData(1).amount = 1;
         Profile().FinishTutorial(TutorialType::GAMEPLAY);
-        Master().SaveUserProfile();
+        SaveStore::Commit(SaveStore::SaveMoment::WonLevel);
         const ProfileData before = Kept();
 
         EXPECT_TRUE(LogIn("Ann"));

@@ -189,6 +189,28 @@ TEST_F(GameOnlineDataTest, ABeginnerWithoutAnAccountIsHeldBackUntilTheSixthLevel
     EXPECT_EQ(At("users/me/cc"), "GB");
 }
 
+TEST_F(GameOnlineDataTest, TheRecordIsGivenOnlyWhatTheDeviceHasStored) {
+    // A purchase is granted while the device's storage refuses writes, and the process is killed: the store
+    // delivers it again at each start, before or after the meeting with the record, which must not have it
+    // already.
+    FetchLinkedPlayerAt(12);
+    store.failsWrite = [](int) { return true; };
+    Profile().AddCoins(500);
+    Wait(31'000);
+    for (const bool refuses : {true, false}) {
+        SCOPED_TRACE(refuses ? "writes are refused" : "writes work again");
+        Kill();
+        if (!refuses) store.failsWrite = nullptr;
+        Restart();
+        MakeManagers();
+        Profile().AddCoins(500);
+        Fetch();
+        Wait(31'000);
+        EXPECT_EQ(At("users/me/g"), refuses ? 70 : 570);
+    }
+    EXPECT_EQ(Profile().InGameCurrency(), 570);
+}
+
 TEST_F(GameOnlineDataTest, ChangesAreWrittenHalfAMinuteAfterTheLast) {
     FetchLinkedPlayerAt(12);
     Profile().AddCoins(1);

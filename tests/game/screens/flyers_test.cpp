@@ -1,6 +1,7 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/storage/save_store.h"
 #include "game/flow/game_master.h"
 #include "game/screens/flyers/coin_fly_anim.h"
 #include "game/screens/flyers/flyer_manager.h"
@@ -152,7 +153,7 @@ using FlyingCoinsTest = GameTest;
 
 TEST_F(FlyingCoinsTest, ReachTheSavedBalanceOnceHoweverTheRunEnds) {
     const Action endings[] = {[&] { Pause(); }, [&] { Quit(); },
-                              [] { GameMaster::Instance()->SaveUserProfile(); }};
+                              [] { SaveStore::Commit(SaveStore::SaveMoment::WonLevel); }};
     LaunchAt(3, R"("ingameCurrency": 100)");
     int expected = 100;
     for (const Action& end : endings) {

@@ -187,6 +187,16 @@ TEST(LedgerTest, AnAnnouncementComesOnceUnlessTheRunEndedBeforeItCouldBeKept) {
     }
 }
 
+TEST(LedgerTest, AGrantedTransactionIsAnnouncedThoughARestartCameBetween) {
+    Ledger ledger;
+    ledger.Granted("t1");
+    ledger.Started(1000);
+    EXPECT_THROW(ledger.ExpectAnnounced(), DriveError);
+    ledger.Announced(1001, "transaction t1", true);
+    ledger.Started(9000);
+    EXPECT_NO_THROW(ledger.ExpectAnnounced());
+}
+
 TEST(LedgerTest, AnotherAccountTakesThePlayersPlaceOnceTheSwitchIsStored) {
     struct Case {
         const char* what;

@@ -66,6 +66,7 @@ void Keeper::Run(int64_t frames) {
         const Plan plan = Mishap();
         if (Play(plan, frames - _played)) break;
     }
+    _ledger.ExpectAnnounced();
     tally["frames"] = _played;
 }
 
@@ -172,6 +173,10 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
                 _played += text == News::FRAME;
             } else {
                 hasStarted |= text == News::Started();
+                if (text == News::Dies()) {
+                    Note("killed right after a save");
+                    isKilled = true;
+                }
                 const bool wasRefusing =
                     std::exchange(_isRefusing, text == News::Refuses(true) ||
                                                    (_isRefusing && text != News::Refuses(false)));
@@ -276,6 +281,8 @@ void Keeper::Hear(const std::string& line) {
         TellRefusal();
     } else if (news.contains("announced")) {
         _ledger.Announced(_frames, news.at("announced"), news.at("keptWithoutWrites"));
+    } else if (news.contains("granted")) {
+        for (const std::string transaction : news.at("granted")) _ledger.Granted(transaction);
     } else if (news.contains("accountSwitch")) {
         _ledger.Forget();
     } else if (news.contains("count")) {

@@ -97,7 +97,19 @@ void Ledger::Refuses(int64_t frame, bool refuses) {
     if (!refuses && isRefusing) _refusals.back().until = frame;
 }
 
+void Ledger::Granted(const std::string& transaction) {
+    _granted.insert("transaction " + transaction);
+}
+
+void Ledger::ExpectAnnounced() const {
+    for (const std::string& granted : _granted) {
+        if (!_everAnnounced.contains(granted))
+            throw DriveError("{} was granted and never announced", granted);
+    }
+}
+
 void Ledger::Announced(int64_t frame, const std::string& what, bool keptWithoutWrites) {
+    _everAnnounced.insert(what);
     const auto [earlier, isFirst] = _announced.try_emplace(what, Announcement{frame, keptWithoutWrites});
     if (!isFirst)
         throw DriveError("{} was announced again, after it was at frame {}", what, earlier->second.frame);

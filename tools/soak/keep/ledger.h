@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ public:
     /// An analytics event that the game sends once in an install, by its name or that of a transaction.
     /// `keptWithoutWrites` says that it must not come again even after writes were refused.
     void Announced(int64_t frame, const std::string& what, bool keptWithoutWrites);
+    /// The storage holds the grant of a transaction, which must then be announced, once.
+    void Granted(const std::string& transaction);
+    /// Throws at a transaction that was granted and never announced. For the end of an install whose last
+    /// run had the time and the services to tell what it was left.
+    void ExpectAnnounced() const;
     /// Another account's progress takes the place of the player's, which may come back only as long as a
     /// sighting of it may.
     void Forget();
@@ -71,6 +77,7 @@ private:
     std::map<std::string, Announcement> _announced;
     /// The current run's last sighting of the lives while they ran.
     std::optional<Sighting> _lives;
+    std::set<std::string> _granted, _everAnnounced;
     /// Of which the current run must bring back one, until it has shown it.
     std::optional<std::vector<Shown>> _due;
     /// Of which the first board of the current run must be one, if it is of their level; none when the

@@ -42,6 +42,16 @@ inline std::string Announced(const std::string& what, bool keptWithoutWrites) {
     return nlohmann::json{{"announced", what}, {"keptWithoutWrites", keptWithoutWrites}}.dump();
 }
 
+/// The storage holds the marks of these transactions' grants.
+inline std::string Granted(const nlohmann::json& transactions) {
+    return nlohmann::json{{"granted", transactions}}.dump();
+}
+
+/// The process kills itself now, in the frame right after a save.
+inline std::string Dies() {
+    return nlohmann::json{{"dies", true}}.dump();
+}
+
 /// Another account's progress takes the player's place.
 inline std::string AccountSwitch() {
     return nlohmann::json{{"accountSwitch", true}}.dump();

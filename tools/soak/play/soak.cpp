@@ -50,6 +50,9 @@ Soak::Soak(uint64_t seed, const std::filesystem::path& home)
     game.notch = _dice.Percent(50);
     game.remote = _dice.Pick(REMOTE_CONFIGURATIONS);
     game.afterFrame = [this] { OnFrame(); };
+    game.provideServices = [this](Runtime& runtime) {
+        runtime.Provide<KeyValueStore>(_storage.emplace(Use<KeyValueStore>()));
+    };
     PurchaseAudit::MarkProducts(game.data);
     _audits.push_back(std::make_unique<TileAudit>(game));
     _audits.push_back(std::make_unique<ProgressAudit>(game));
@@ -94,6 +97,9 @@ void Soak::Start() {
     Tell(&Audit::OnStarted);
     _isRefusing = _refusal.IsRefusing();
     report(News::Refuses(_isRefusing));
+    _saves = 0;
+    _diesAfterSave.reset();
+    if (_dice.Percent(30)) _diesAfterSave = _dice.Range(1, _dice.Pick(std::array{3, 30, 300}));
 }
 
 void Soak::Leave() {
@@ -124,6 +130,20 @@ void Soak::OnFrame() {
         ReportBoard();
     }
     report(isPaused ? News::PAUSED_FRAME : News::FRAME);
+    WatchSaves();
+}
+
+void Soak::WatchSaves() {
+    if (std::optional<std::string> grants = game.Storage().Read("granted_transactions"); grants != _grants) {
+        _grants = std::move(grants);
+        if (_grants) report(News::Granted(ParseJson(*_grants)));
+    }
+    if (!_storage || _storage->Written() == _saves) return;
+    _saves = _storage->Written();
+    if (!_diesAfterSave || _saves < *_diesAfterSave) return;
+    _diesAfterSave.reset();
+    report(News::Dies());
+    die();
 }
 
 void Soak::ReportBoard() {
@@ -178,6 +198,10 @@ void Soak::CountEvents() {
 }
 
 void Soak::MaybeMishap() {
+    if (std::exchange(_diesAtTheNextMishap, false)) {
+        Note("kill after a save");
+        return Start();
+    }
     if (_dice.Percent(2)) Stall();
     if (_dice.Range(0, 1000) >= _mishaps) return;
     const int roll = _dice.Range(0, 100);

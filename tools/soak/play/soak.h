@@ -14,6 +14,7 @@
 #include "hosts/headless/harness.h"
 #include "soak/audits/audit.h"
 #include "soak/keep/sighting.h"
+#include "soak/play/counted_store.h"
 #include "soak/play/dice.h"
 #include "soak/play/storage_refusal.h"
 
@@ -34,6 +35,9 @@ public:
     std::function<void(const std::string&)> report = [](const std::string&) {};
     /// How often things have happened, by name: what shows that a soak got anywhere.
     std::map<std::string, int64_t> tally;
+    /// Ends the process at once, in the frame right after a save. In one process of many runs, as tests
+    /// have it, the run is killed at the next mishap instead.
+    std::function<void()> die = [this] { _diesAtTheNextMishap = true; };
 
 private:
     void GiveOldPlayer();
@@ -42,6 +46,7 @@ private:
     void OnFrame();
     void Tell(void (Audit::*news)());
     void ReportBoard();
+    void WatchSaves();
     void ReadLog();
     void CountEvents();
     void MaybeMishap();
@@ -71,4 +76,11 @@ private:
     std::optional<std::string> _dealt;
     /// Absent until the run has loaded the player's record.
     std::optional<Subscription> _accountSwitches;
+    /// The run's storage, and how many of its writes have been seen.
+    std::optional<CountedStore> _storage;
+    int64_t _saves = 0;
+    /// The save after which the run dies, if any.
+    std::optional<int64_t> _diesAfterSave;
+    bool _diesAtTheNextMishap = false;
+    std::optional<std::string> _grants;
 };

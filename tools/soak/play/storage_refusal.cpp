@@ -69,6 +69,10 @@ sqlite3* StorageRefusal::Database() const {
             return nullptr;
         }
         sqlite3_busy_timeout(database, BUSY_MILLISECONDS);
+        // The game folds its own log, and notes how far it reaches; a phone has no second writer that would
+        // fold it, or start it anew, behind the game's back.
+        sqlite3_exec(database, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     return _database.get();
 }

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
 #include "game/analytics/counting.h"
 #include "game/framework/clock/calendar_time.h"
 #include "game/framework/utils/common_utils.h"
@@ -20,6 +22,23 @@ constexpr std::string_view AD_COMPLETE = "ad_complete";
 constexpr std::string_view AD_RW_COMPLETE = "ad_rw_complete";
 /// Stands for the price of a purchase that cost nothing.
 constexpr double TOKEN_REVENUE = 0.01;
+constexpr std::string_view PURCHASE_EVENT = "attribution purchase";
+
+nlohmann::json Record(const AttributionEvent& event) {
+    const AttributionEvent::Purchase& purchase = *event.purchase;
+    return {{"token", event.token},
+            {"revenue", purchase.revenue},
+            {"currency", purchase.currency},
+            {"productId", purchase.productId},
+            {"purchaseToken", purchase.purchaseToken}};
+}
+
+AttributionEvent PurchaseOf(const nlohmann::json& record) {
+    return {record.at("token").get<std::string>(),
+            AttributionEvent::Purchase{
+                record.at("revenue").get<double>(), record.at("currency").get<std::string>(),
+                record.at("productId").get<std::string>(), record.at("purchaseToken").get<std::string>()}};
+}
 
 }  // namespace
 
@@ -42,6 +61,9 @@ void AttributionHelper::Init() {
     TrackFunnelEvent(firstOpenToken_and);
     TrackEvent(appOpenToken_and);
     Login();
+    _tellsStored = SaveStore::Tell(std::string(PURCHASE_EVENT), [](const nlohmann::json& record) {
+        Use<AttributionService>().TrackEvent(PurchaseOf(record));
+    });
     _isInitialized = true;
 }
 
@@ -101,8 +123,9 @@ void AttributionHelper::TrackPurchaseEvent(const std::string& eventID, double va
                                            const std::string& purchaseToken, const std::string& /*receipt*/) {
     if (eventID.empty()) return;
     const double revenue = value > 0 ? value : TOKEN_REVENUE;
-    Use<AttributionService>().TrackEvent(
-        {eventID, AttributionEvent::Purchase{revenue, ISOCurrency, productId, purchaseToken}});
+    const AttributionEvent event{eventID,
+                                 AttributionEvent::Purchase{revenue, ISOCurrency, productId, purchaseToken}};
+    if (!SaveStore::Announce(PURCHASE_EVENT, Record(event))) Use<AttributionService>().TrackEvent(event);
     Log::Debug("[Attribution] Purchase of {}: {} {}", productId, revenue, ISOCurrency);
 }
 

@@ -73,6 +73,7 @@ private:
     Task<> AwaitAttributionID(TextCallback callbackDone);
     Task<> AwaitCreativeName(TextCallback callbackDone);
 
+    Subscription _tellsStored;
     bool _isInitialized = false;
 };
 

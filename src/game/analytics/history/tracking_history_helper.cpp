@@ -184,7 +184,7 @@ void TrackingHistoryHelper::TrackingAvailableEvent(HistoryCount& counter, std::s
 }
 
 void TrackingHistoryHelper::Save() const {
-    SaveStore::Save(SAVE_KEY, _trackingHistory);
+    SaveStore::Stage(SAVE_KEY, _trackingHistory);
 }
 
 }  // namespace RozovezEver

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
+#include "engine/storage/save_store.h"
 #include "game/framework/utils/common_utils.h"
 #include "game/framework/utils/text.h"
 #include "services/app/anonymous_sign_in.h"
@@ -16,6 +18,37 @@
 namespace Quendal::GameFramework {
 
 namespace {
+
+constexpr std::string_view ANALYTICS_EVENT = "analytics event";
+
+nlohmann::json Record(const AnalyticsEvent& event) {
+    auto parameters = nlohmann::json::array();
+    for (const AnalyticsParameter& parameter : event.parameters) {
+        std::visit(
+            [&](const auto& value) {
+                parameters.push_back({parameter.name, value});
+            },
+            parameter.value);
+    }
+    return {{"name", event.name}, {"parameters", std::move(parameters)}};
+}
+
+AnalyticsEvent EventOf(const nlohmann::json& record) {
+    AnalyticsEvent event{record.at("name").get<std::string>()};
+    for (const nlohmann::json& parameter : record.at("parameters")) {
+        const nlohmann::json& value = parameter.at(1);
+        AnalyticsParameter& read = event.parameters.emplace_back();
+        read.name = parameter.at(0).get<std::string>();
+        if (value.is_number_integer()) {
+            read.value = value.get<int64_t>();
+        } else if (value.is_number()) {
+            read.value = value.get<double>();
+        } else {
+            read.value = value.get<std::string>();
+        }
+    }
+    return event;
+}
 
 struct GatewayEvents {
     Event<bool> checkDependencyFinish;
@@ -50,6 +83,9 @@ void RemoteServicesManager::InitializeServices() {
     if (enableAuthentication) SignIn();
     onCheckDependencyFinish().Raise(true);
     _isDoneInit = true;
+    _tellsStored = SaveStore::Tell(std::string(ANALYTICS_EVENT), [](const nlohmann::json& record) {
+        Use<AnalyticsService>().LogEvent(EventOf(record));
+    });
 }
 
 void RemoteServicesManager::SignIn() {
@@ -182,6 +218,7 @@ void RemoteServicesManager::LogEvent(std::string_view eventName, const EventPara
 }
 
 void RemoteServicesManager::LogEvent(AnalyticsEvent event) {
+    if (SaveStore::Announce(ANALYTICS_EVENT, Record(event))) return;
     WhenStarted([event = std::move(event)] { Use<AnalyticsService>().LogEvent(event); });
 }
 

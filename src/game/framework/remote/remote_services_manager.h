@@ -93,6 +93,7 @@ private:
     Task<> SendHeldBack();
 
     std::deque<Action> _heldBack;
+    Subscription _tellsStored;
     mutable std::set<std::string, std::less<>> _keysAsked;
     bool _isDoneInit = false;
     bool _isAnalyticInitSuccess = false;

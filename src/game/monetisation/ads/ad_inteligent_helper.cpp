@@ -25,10 +25,10 @@ constexpr std::string_view RECORD_KEY = "ad_inteligent";
 constexpr int SECONDS_PER_DAY = 86400;
 
 void Save(const AdInteligentHelper::Data& data) {
-    SaveStore::Save(RECORD_KEY, {{"currentDay", data.currentDay},
-                                 {"totalDayUserLogin", data.totalDayUserLogin},
-                                 {"estimatedLTV", data.estimatedLTV},
-                                 {"realLTV", data.realLTV}});
+    SaveStore::Stage(RECORD_KEY, {{"currentDay", data.currentDay},
+                                  {"totalDayUserLogin", data.totalDayUserLogin},
+                                  {"estimatedLTV", data.estimatedLTV},
+                                  {"realLTV", data.realLTV}});
 }
 
 AdInteligentHelper::Data Load() {

@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/storage/preferences.h"
 #include "game/framework/clock/timer_handler.h"
 #include "game/monetisation/offers/special_offer_handler.h"
 #include "game/monetisation/shop/iap_button.h"
@@ -31,7 +30,6 @@ void OfferPopup::ClosePopup(bool needWait) {
     } else {
         offers.StartDelaySpecialOffer();
     }
-    Preferences::Save();
     UIPopupBase::ClosePopup(needWait);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/storage/install_settings.h"
-#include "engine/storage/lasting_state.h"
 #include "engine/storage/save_store.h"
 #include "game/flow/game_master.h"
 #include "game/monetisation/packages/packages_handler.h"
@@ -136,7 +135,6 @@ void IAPHelper::SimulatePurchase(const std::string& productName) {
     }
     const CompletedPurchase purchase{{{productName}, "test_0001"}, 0, "VND"};
     _grants.DeliverUnpaid(productName, [&] { PurchaseCompletedEvent.Raise(purchase); });
-    SaveStore::Commit();
 }
 
 void IAPHelper::OnPurchaseCompleted(const StoreTransaction& transaction) {
@@ -147,24 +145,24 @@ void IAPHelper::OnPurchaseCompleted(const StoreTransaction& transaction) {
 Task<> IAPHelper::Settle(StoreTransaction transaction) {
     // At the start of a run the store is quicker than the game.
     co_await WaitUntil(PurchaseGrants::IsReady);
-    std::optional<CompletedPurchase> granted;
     if (!_grants.IsGranted(transaction.id)) {
         if (!PurchaseGrants::KnowsContents(transaction.product)) {
             Log::Error("IAP ------- No contents for {}: kept for the next start", transaction.product.name);
             co_return;
         }
-        granted = Grant(transaction);
+        Grant(transaction);
     }
-    // A grant that is lost with the process is granted again at the next start, and only one that has
-    // reached the storage is told of, so that each transaction is told of once.
+    // A grant that is lost with the process is granted again at the next start, so the store hears that it
+    // is done only once it is stored.
     const Future<bool> saved;
-    LastingState::WhenSaved([set = saved.Setter()] { set(true); });
+    SaveStore::WhenSaved([set = saved.Setter()] { set(true); });
     co_await saved.Get();
-    if (granted) PurchasedEventForTracking.Raise(*granted);
     Store().Finish(transaction.id, Weak(this, [this, id = transaction.id] { _grants.Forget(id); }));
 }
 
-CompletedPurchase IAPHelper::Grant(const StoreTransaction& transaction) {
+void IAPHelper::Grant(const StoreTransaction& transaction) {
+    // All that the purchase tells waits in the batch that stores its grant.
+    const SaveStore::Outbox outbox;
     CompletedPurchase purchase{transaction};
     if (const std::optional<StorePrice> price = Store().PriceOf(transaction.product.name)) {
         purchase.price = price->amount;
@@ -174,7 +172,7 @@ CompletedPurchase IAPHelper::Grant(const StoreTransaction& transaction) {
     Log::Debug("Product ID: {}", transaction.product.id);
     _grants.Deliver(transaction, [&] { PurchaseCompletedEvent.Raise(purchase); });
     if (handler) handler->PurchaseComplete(transaction.product);
-    return purchase;
+    PurchasedEventForTracking.Raise(purchase);
 }
 
 void IAPHelper::OnPurchaseFailed(const StoreProduct& product, const std::string& error) {

@@ -56,10 +56,10 @@ public:
     void OnApplicationPause(bool paused) override;
 
     /// Once for each transaction. A listener may have its contents granted its own way: see PurchaseGrants.
-    /// What it tells analytics waits for LastingState::WhenSaved, since a grant that the process loses
-    /// comes again.
+    /// What its listeners tell analytics and attribution waits in the save's outbox (SaveStore::Outbox) and
+    /// goes out once the grant is stored, since a grant that the process loses comes again.
     Event<const CompletedPurchase&> PurchaseCompletedEvent;
-    /// Follows it for a purchase that was really paid, once its grant is on the storage.
+    /// Follows it for a purchase that was really paid, in the same way.
     Event<const CompletedPurchase&> PurchasedEventForTracking;
     std::function<void(bool)> activeLoadingEvent;
 
@@ -75,7 +75,7 @@ private:
     Task<> AwaitStore();
     void OnPurchaseCompleted(const StoreTransaction& transaction);
     Task<> Settle(StoreTransaction transaction);
-    CompletedPurchase Grant(const StoreTransaction& transaction);
+    void Grant(const StoreTransaction& transaction);
     void OnPurchaseFailed(const StoreProduct& product, const std::string& error);
     void OnRestoreCompleted();
     void PrintLog(std::string_view line) const;

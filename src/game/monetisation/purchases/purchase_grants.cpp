@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/json.h"
-#include "engine/storage/lasting_state.h"
 #include "engine/storage/save_store.h"
 #include "game/analytics/events/analytics.h"
 #include "game/flow/game_master.h"
@@ -13,11 +12,8 @@ namespace {
 
 constexpr std::string_view GRANTED_KEY = "granted_transactions";
 
-/// Once the grant is on the storage, since one that the process loses comes again.
 void CheckTrackSourceEvent(const std::string& productName, const std::string& transactionId, int amount) {
-    if (amount <= 0) return;
-    LastingState::WhenSaved(
-        [=] { RozovezEver::Analytics::LogSourceItem("GOLD", amount, productName, transactionId); });
+    if (amount > 0) RozovezEver::Analytics::LogSourceItem("GOLD", amount, productName, transactionId);
 }
 
 }  // namespace
@@ -50,6 +46,8 @@ void PurchaseGrants::DeliverUnpaid(const std::string& productName, const Action&
 }
 
 void PurchaseGrants::Run(const Due& due, const Action& announce) {
+    // A grant that the process loses comes again, and what it tells waits until it is stored.
+    const SaveStore::Outbox outbox;
     _due = due;
     announce();
     Grant(due.productName);

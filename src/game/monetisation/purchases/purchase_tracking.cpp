@@ -1,6 +1,5 @@
 #include "game/monetisation/purchases/purchase_tracking.h"
 
-#include "engine/storage/lasting_state.h"
 #include "game/analytics/attribution/attribution_helper.h"
 #include "game/analytics/events/analytics.h"
 #include "game/analytics/events/cc_analytics.h"
@@ -23,11 +22,7 @@ void PurchaseTracking::RegisterIAPEvents() {
 
 void PurchaseTracking::OnPurchaseProductCompleted(const CompletedPurchase& purchase) {
     if (auto* offers = SpecialOfferHandler::Instance()) offers->TriggerPurchased(purchase.ProductName());
-    // A grant that is lost with the process comes again, and would be counted twice.
-    LastingState::WhenSaved(
-        [price = purchase.price, currency = purchase.currency, name = purchase.ProductName()] {
-            RozovezEver::CCAnalytics::LogIAPRevenue(price, currency, name);
-        });
+    RozovezEver::CCAnalytics::LogIAPRevenue(purchase.price, purchase.currency, purchase.ProductName());
 }
 
 void PurchaseTracking::OnPurchasePaid(const CompletedPurchase& purchase) {

@@ -120,7 +120,7 @@ void SetProfileID(Provider provider, const std::string& userID) {
 /// the other.
 void SaveProfileAndDataID() {
     Profile().MarkDirty();
-    Master().SaveUserProfile();
+    SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch);
 }
 
 Task<std::optional<OnlineCopy>> Read(std::string dataID) {
@@ -240,7 +240,7 @@ Task<std::string> RequestLinkedDataUserID(Ticket ticket, std::string userID, Pro
         const std::optional<OnlineCopy> copy = co_await ReadOwnCopy(userID);
         if (!copy || !Step(ticket, Event::RecordRead)) co_return std::string();
         Preferences::SetString(CLAIMED_DATA_ID, copy->dataID);
-        Preferences::Save();
+        SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch);
         if (!co_await SettleOwnProgress(ticket, *copy, userID, provider, true)) co_return std::string();
         co_return copy->dataID;
     }
@@ -319,7 +319,7 @@ Task<bool> LogOutSteps(Ticket ticket, Provider provider) {
     }
     if (ticket != Current().flow) co_return false;
     Preferences::SetString(LEAVING, "1");
-    Preferences::Save();
+    SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch);
     co_return co_await FinishLogOut(ticket, provider);
 }
 

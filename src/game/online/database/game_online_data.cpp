@@ -5,6 +5,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
+#include "engine/storage/save_store.h"
 #include "game/flow/game_master.h"
 #include "game/framework/clock/timer_handler.h"
 #include "game/framework/utils/common_utils.h"
@@ -83,6 +84,9 @@ Task<bool> GameOnlineData::Meet(OnlineCopy copy, Settlement::Device device, Meet
         leaves.sync = TimerHandler::NowInSecondsStr();
         // Should the answer never come, the next meeting learns from the install's note whether it landed.
         if (meeting.bringer) meeting.bringer->SetPending(leaves.sync, device.held);
+        // The record is given only what the device has stored, as by every write of it: a meeting that the
+        // device cannot store is given up, as one that the database refuses.
+        if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
         const Database::Change write =
             OnlineData::Write(OnlinePaths::User(copy.dataID), leaves, settled.added);
         if (!co_await database->Store(Changes(copy.dataID, write, leaves.sync), OnlineDB::REQUEST_TIME_OUT))
@@ -221,10 +225,10 @@ void GameOnlineData::SyncData() {
         !profile.GoogleId().empty() || !profile.AppleId().empty() || !profile.FacebookId().empty();
     if (!hasAccount && profile.CurrentLevel() < unlockLevels) return;
 
-    SyncRecord(*database);
+    const bool isRecordWritten = SyncRecord();
     if (GameMaster::Instance()->IsUnlockLeaderboard()) SyncEntry(*database);
     _ticker = 0;
-    _forceSyncJson = false;
+    _forceSyncJson = _forceSyncJson && !isRecordWritten;
 }
 
 Task<bool> GameOnlineData::Flush() {
@@ -247,13 +251,26 @@ void GameOnlineData::NoteAnswer(const std::string& dataID, const std::string& st
     if (_userProfile->PendingSyncTime() == stamp) _userProfile->SetPending({}, {});
 }
 
-void GameOnlineData::SyncRecord(OnlineDB& database) {
+bool GameOnlineData::SyncRecord() {
+    // One write at a time waits for the device's storage; what changes meanwhile goes with the next.
+    if (_isRecordWriteWaiting) return false;
     std::optional<RecordWrite> write = PrepareRecord();
-    if (!write) return;
-    // Only an answer tells, at the next meeting, that the record holds this; or else the install's note.
-    database.WriteAsync(std::move(write->changes),
-                        Weak(this, [this, dataID = write->dataID, stamp = write->stamp, given = write->given](
-                                       bool stored) { NoteAnswer(dataID, stamp, given, stored); }));
+    if (!write) return true;
+    // The record is given only what the device has stored, with the note of this write: a change that the
+    // process loses comes again, as the grant of a purchase that the store delivers anew at the next start,
+    // and the record would have it twice.
+    _isRecordWriteWaiting = true;
+    SaveStore::WhenSaved(Weak(this, [this, write = std::move(*write)] {
+        _isRecordWriteWaiting = false;
+        if (!_cachedUserData.empty() && _ticker <= 0) _ticker = SYNC_TIMER;
+        OnlineDB* database = OnlineDB::Instance();
+        if (!database) return;
+        // Only an answer tells, at the next meeting, that the record holds this; or else the install's note.
+        database->WriteAsync(
+            write.changes, Weak(this, [this, dataID = write.dataID, stamp = write.stamp, given = write.given](
+                                          bool stored) { NoteAnswer(dataID, stamp, given, stored); }));
+    }));
+    return true;
 }
 
 std::optional<GameOnlineData::RecordWrite> GameOnlineData::PrepareRecord() {
@@ -349,7 +366,13 @@ Task<> GameOnlineData::DeleteEntry(const UserProfile& userProfile) {
 
 void GameOnlineData::Awake() {
     // After all the pause hooks, some of which still credit coins.
-    Listen(Runtime::Current().onLeft, &GameOnlineData::SyncData);
+    Listen(Runtime::Current().onLeft, &GameOnlineData::SyncOnLeaving);
+}
+
+void GameOnlineData::SyncOnLeaving() {
+    SyncData();
+    // The store has committed at leaving already: the note of this write, and what it gives, go now.
+    SaveStore::Commit(SaveStore::SaveMoment::Leave);
 }
 
 void GameOnlineData::Update() {

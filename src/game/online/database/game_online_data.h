@@ -136,7 +136,9 @@ private:
     std::optional<RecordWrite> PrepareRecord();
     void NoteAnswer(const std::string& dataID, const std::string& stamp, const SyncedProgress& given,
                     bool stored);
-    void SyncRecord(OnlineDB& database);
+    void SyncOnLeaving();
+    /// Answers false when the changes stay for a later sync, since an earlier write still waits.
+    bool SyncRecord();
     void SyncEntry(OnlineDB& database);
 
     /// Sets a field of the record and notes the change. Defined for the types that the record has.
@@ -159,4 +161,5 @@ private:
     float _ticker = 0;
     bool _isFetchedData = false;
     bool _forceSyncJson = false;
+    bool _isRecordWriteWaiting = false;
 };

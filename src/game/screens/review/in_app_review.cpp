@@ -17,7 +17,6 @@ bool InAppReview::IsReviewShow() const {
 void InAppReview::SetIsReviewShow(bool shown) {
     if (!shown) return;
     Preferences::SetInt(IS_REVIEW_SHOW, 1);
-    Preferences::Save();
 }
 
 void InAppReview::TriggerRequestReviewFlow(int currentLevel) {

@@ -1,10 +1,10 @@
 #include "game/screens/support/save_warning.h"
 
-#include "engine/storage/lasting_state.h"
+#include "engine/storage/save_store.h"
 
 void SaveWarning::Awake() {
-    Listen(LastingState::onCanSaveChanged(), &SaveWarning::Show);
-    Show(LastingState::CanSave());
+    Listen(SaveStore::onCanSaveChanged(), &SaveWarning::Show);
+    Show(SaveStore::CanSave());
 }
 
 void SaveWarning::Show(bool canSave) {
