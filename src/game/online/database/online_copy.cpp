@@ -1,6 +1,7 @@
 #include "game/online/database/online_copy.h"
 
 #include <exception>
+#include <string_view>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -42,7 +43,8 @@ Task<std::optional<OnlineCopy>> OnlineCopy::Read(std::string dataID, std::string
     if (copy.record && !installID.empty()) {
         const auto landed = co_await ReadText(OnlinePaths::Writers(dataID).Child(installID));
         if (!landed) co_return std::nullopt;
-        const nlohmann::json stamp = nlohmann::json::parse(*landed, nullptr, false);
+        // Read as a view, as all JSON is, so that the program holds one parser and not two.
+        const nlohmann::json stamp = nlohmann::json::parse(std::string_view(*landed), nullptr, false);
         if (stamp.is_string()) copy.landedSync = stamp.get<std::string>();
     }
     co_return copy;
