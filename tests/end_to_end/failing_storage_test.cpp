@@ -125,11 +125,7 @@ protected:
 TEST_F(SaveNoticeTest, ItHidesNothingThatThePlayerNeedsAtHomeOrInALevelAtEveryShape) {
     for (const Vec2Int size : SHAPES) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        screenSize = size;
-        notch = true;
-        LaunchAt(10);
-        // The offer that this level brings.
-        if (!State().popups.empty()) Click("Close");
+        LaunchOnAPhoneOfShape(size, 10);
         store.failsWrite = [](int) { return true; };
         // Leaving saves.
         Pause();

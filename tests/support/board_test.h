@@ -30,6 +30,16 @@ protected:
                                                     {1260, 540},
                                                     {2796, 1290}}};
 
+    /// Starts the game at home at `level`, on a screen of `size` with a notch, and closes the offer that it
+    /// brings.
+    void LaunchOnAPhoneOfShape(Vec2Int size, int level) {
+        screenSize = size;
+        notch = true;
+        LaunchAt(level);
+        // The offer that this level brings.
+        if (!State().popups.empty()) Click("Close");
+    }
+
     /// Plain cells from (0, 0) to the right.
     static Cells Row(const Strings& stacks);
     /// The nineteen empty cells around (0, 0), row by row from the lowest.

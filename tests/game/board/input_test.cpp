@@ -54,11 +54,7 @@ TEST_F(InputTest, ARefusedOrInterruptedDropGlidesBack) {
 TEST_F(InputTest, TheBoostersLeaveTheTrayFreeAndTheirPricesClearOfTheBannerAtEveryShape) {
     for (const Vec2Int size : SHAPES) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        screenSize = size;
-        notch = true;
-        LaunchAt(10);
-        // The offer that this level brings.
-        if (!State().popups.empty()) Click("Close");
+        LaunchOnAPhoneOfShape(size, 10);
         Click("Play");
         ASSERT_TRUE(State().HasControl("Banner"));
         const float bannerTop =

@@ -20,6 +20,15 @@ protected:
         Put("leaderboards/global/me", fmt::format(R"({{"s":{},"n":"Ann","a":4}})", level));
         Fetch();
     }
+
+    /// A new install, which holds nothing of the last, linked to a player at `level`.
+    void NewInstallLinkedAt(int level) {
+        store.entries.clear();
+        Restart();
+        MakeManagers();
+        onlineRecords.entries.clear();
+        FetchLinkedPlayerAt(level);
+    }
 };
 
 TEST_F(GameOnlineDataTest, TheDeviceAndTheRecordSettleByOneRule) {
@@ -129,11 +138,7 @@ TEST_F(GameOnlineDataTest, WhatAnotherDeviceAddsMeanwhileIsKeptByEveryWrite) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.write);
-        store.entries.clear();
-        Restart();
-        MakeManagers();
-        onlineRecords.entries.clear();
-        FetchLinkedPlayerAt(20);
+        NewInstallLinkedAt(20);
         Put("users/me/g", "2470");
         Put("users/me/b", R"([{"amount":2}])");
         if (c.coins > 0) Profile().AddCoins(c.coins);
@@ -156,11 +161,7 @@ TEST_F(GameOnlineDataTest, NoWriteLowersTheLevelThatALeaderboardEntryShows) {
     } cases[] = {{"the level alone", false}, {"the whole entry", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.write);
-        store.entries.clear();
-        Restart();
-        MakeManagers();
-        onlineRecords.entries.clear();
-        FetchLinkedPlayerAt(12);
+        NewInstallLinkedAt(12);
         // Another phone, further on, has written it meanwhile.
         Put("leaderboards/global/me/s", "15");
         Put("leaderboards/FR/me/s", "15");
@@ -245,12 +246,7 @@ TEST_F(GameOnlineDataTest, NoWriteLowersALevelThatAnotherDeviceHasStored) {
         {"a level alone", 0, false}, {"a level with coins", 5, false}, {"the flush on leaving", 5, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        // Each case is a new install, which holds nothing of the last.
-        store.entries.clear();
-        Restart();
-        MakeManagers();
-        onlineRecords.entries.clear();
-        FetchLinkedPlayerAt(20);
+        NewInstallLinkedAt(20);
         Put("users/me/l", "39");
         Put("users/me/ll", "3");
         Master().IncreaseLevel();
