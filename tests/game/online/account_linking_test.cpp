@@ -133,6 +133,15 @@ protected:
         LogIn("Ann");
     }
 
+    /// With nothing online, Ann plays at level 12 on another device, and this phone, a new install at `level`
+    /// with `coins`, is about to meet her progress.
+    void PhoneMeetsAnnElsewhere(int level, int coins) {
+        onlineRecords.entries.clear();
+        AnnElsewhere();
+        installID = "phone";
+        NewInstall(level, coins);
+    }
+
 private:
     BreakingDatabase _breaking;
 };
@@ -387,10 +396,7 @@ TEST_F(AccountLinkingTest, TheInstallsOwnProgressComesBackAfterALogInToOtherProg
     const struct { int level, coins; } installs[] = {{8, 300}, {25, 40}};
     for (const auto& own : installs) {
         SCOPED_TRACE(own.level);
-        onlineRecords.entries.clear();
-        AnnElsewhere();
-        installID = "phone";
-        NewInstall(own.level, own.coins);
+        PhoneMeetsAnnElsewhere(own.level, own.coins);
         Profile().GetBoosterData(1).amount = 1;
         Profile().FinishTutorial(TutorialType::GAMEPLAY);
         SaveStore::Commit(SaveStore::SaveMoment::WonLevel);
@@ -421,10 +427,7 @@ TEST_F(AccountLinkingTest, AKillOrAFailureAtAnyStepOfALogInOrALogOutLosesNeither
     for (const auto& way : ways) {
         for (int step = 0;; ++step) {
             SCOPED_TRACE(fmt::format("{} from step {}", way.way, step));
-            onlineRecords.entries.clear();
-            AnnElsewhere();
-            installID = "phone";
-            NewInstall(8, 300);
+            PhoneMeetsAnnElsewhere(8, 300);
             const ProfileData own = Kept();
             HoldAt(step, way.mode, way.losesAnswer);
             BeginLogIn("Ann", 60);
@@ -455,10 +458,7 @@ TEST_F(AccountLinkingTest, AKillOrAFailureAtAnyStepOfALogInOrALogOutLosesNeither
 TEST_F(AccountLinkingTest, ALogOutThatCannotStoreWhatWaitsNeverBegins) {
     for (const ServiceMode mode : {ServiceMode::Fail, ServiceMode::Hang}) {
         SCOPED_TRACE(mode == ServiceMode::Fail ? "failing" : "hanging");
-        onlineRecords.entries.clear();
-        AnnElsewhere();
-        installID = "phone";
-        NewInstall(8, 300);
+        PhoneMeetsAnnElsewhere(8, 300);
         LogIn("Ann");
         Profile().AddCoins(50);
         switches.SetMode(ServiceId::Database, mode);
@@ -480,10 +480,7 @@ TEST_F(AccountLinkingTest, ALogOutThatCannotStoreWhatWaitsNeverBegins) {
 TEST_F(AccountLinkingTest, ALogOutKilledInAnyFrameIsFinishedByTheNextStart) {
     for (int frames = 0; frames < 4; ++frames) {
         SCOPED_TRACE(fmt::format("killed after {} frames", frames));
-        onlineRecords.entries.clear();
-        AnnElsewhere();
-        installID = "phone";
-        NewInstall(8, 300);
+        PhoneMeetsAnnElsewhere(8, 300);
         LogIn("Ann");
         LogOut(frames);
         Start();
@@ -496,10 +493,7 @@ TEST_F(AccountLinkingTest, ALogOutKilledInAnyFrameIsFinishedByTheNextStart) {
 TEST_F(AccountLinkingTest, ALogOutThatTheDiskCutsShortIsFinishedByTheNextStart) {
     for (int failing = 1; failing <= 4; ++failing) {
         SCOPED_TRACE(fmt::format("the disk fails from the log-out's write {} on", failing));
-        onlineRecords.entries.clear();
-        AnnElsewhere();
-        installID = "phone";
-        NewInstall(8, 300);
+        PhoneMeetsAnnElsewhere(8, 300);
         LogIn("Ann");
         const int before = store.writeCount;
         store.failsWrite = [&](int write) { return write >= before + failing; };
