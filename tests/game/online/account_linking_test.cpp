@@ -456,17 +456,43 @@ TEST_F(AccountLinkingTest, AKillOrAFailureAtAnyStepOfALogInOrALogOutLosesNeither
 }
 
 TEST_F(AccountLinkingTest, ALogOutThatCannotStoreWhatWaitsNeverBegins) {
-    for (const ServiceMode mode : {ServiceMode::Fail, ServiceMode::Hang}) {
-        SCOPED_TRACE(mode == ServiceMode::Fail ? "failing" : "hanging");
+    // The database fails or hangs, or the device refuses writes: then the 50 coins are a purchase's grant
+    // that the kill loses, and that the store delivers again at the next start. A start whose database hung
+    // has mirrored nothing, and its log-out stores what the device holds.
+    const struct {
+        const char* refuser;
+        ServiceMode database;
+        bool isDevice;
+        bool isMirrored;
+    } cases[] = {
+        {"the database fails", ServiceMode::Fail, false, true},
+        {"the database hangs", ServiceMode::Hang, false, true},
+        {"the device refuses writes", ServiceMode::Ok, true, true},
+        {"the device refuses writes, with nothing mirrored", ServiceMode::Ok, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refuser);
         PhoneMeetsAnnElsewhere(8, 300);
         LogIn("Ann");
+        if (!c.isMirrored) {
+            Relaunch();
+            Use<SocialSignIn>().Initialize(nullptr);
+            switches.SetMode(ServiceId::Database, ServiceMode::Hang);
+            Spawn(AccountLinking::Resume(4));
+            Wait(5000);
+        }
+        if (c.isDevice) store.failsWrite = [](int) { return true; };
         Profile().AddCoins(50);
-        switches.SetMode(ServiceId::Database, mode);
+        switches.SetMode(ServiceId::Database, c.database);
         EXPECT_EQ(LogOut(), false);
         EXPECT_TRUE(IsLoggedIn());
-        EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
+        EXPECT_EQ(AccountLinking::CurrentState(),
+                  c.isMirrored ? AccountLinking::State::Mirroring : AccountLinking::State::NotLinked);
         EXPECT_EQ(Progress(), std::pair(12, 950));
+        if (c.isDevice) EXPECT_EQ(At("users/install/g"), 900) << "the record is given nothing";
+        store.failsWrite = nullptr;
         Start();
+        if (c.isDevice) Profile().AddCoins(50);
         EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
         EXPECT_EQ(LogOut(), true);
         EXPECT_EQ(Progress(), std::pair(8, 300));

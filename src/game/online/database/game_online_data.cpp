@@ -131,7 +131,10 @@ Task<bool> GameOnlineData::StoreProgress(OnlineCopy copy, UserProfile& userProfi
     }
     OnlineData leaves = SettledRecord(copy, settled, {userProfile.FacebookId(), userProfile.GoogleId()});
     leaves.sync = TimerHandler::NowInSecondsStr();
+    // As in Flush: nothing that the device has not stored, and the note of this write before it.
+    if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
     userProfile.SetPending(leaves.sync, device.held);
+    if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
     const Database::Change write = OnlineData::Write(OnlinePaths::User(copy.dataID), leaves, settled.added);
     if (!co_await database->Store(Changes(copy.dataID, write, leaves.sync), OnlineDB::REQUEST_TIME_OUT))
         co_return false;
@@ -234,10 +237,15 @@ void GameOnlineData::SyncData() {
 Task<bool> GameOnlineData::Flush() {
     OnlineDB* database = OnlineDB::Instance();
     if (!database || !_isFetchedData) co_return false;
+    // The record is given only what the device has stored, as by every write of it: while the device cannot
+    // store anything, nothing is given and what waits stays for a later write.
+    if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
     _forceSyncJson = true;
     std::optional<RecordWrite> write = PrepareRecord();
     _forceSyncJson = false;
-    const bool stored = co_await database->Store(std::move(write->changes), OnlineDB::REQUEST_TIME_OUT);
+    // The note of this write goes first, so that the next meeting can learn whether it landed.
+    const bool stored = SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch) &&
+                        co_await database->Store(std::move(write->changes), OnlineDB::REQUEST_TIME_OUT);
     NoteAnswer(write->dataID, write->stamp, write->given, stored);
     co_return stored;
 }

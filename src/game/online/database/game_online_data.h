@@ -45,12 +45,15 @@ public:
     /// Settlement, stores what the record is to take, and only then gives the profile the settled progress
     /// and mirrors it. Answers whether it did; when it did not, nothing on the device has changed.
     Task<bool> Meet(OnlineCopy copy, Settlement::Device device, Meeting meeting);
-    /// Stores in the record what the device holds and the record lacks, and answers whether it is stored.
+    /// Stores in the record what the device holds and the record lacks, and answers whether it is stored;
+    /// while the device cannot store anything, it gives the record nothing.
     Task<bool> StoreProgress(OnlineCopy copy, UserProfile& userProfile);
     /// What the profile brings to a meeting with the copy, counting a change of it that is known to have
     /// landed although its answer never came.
     static Settlement::Device DeviceOf(const UserProfile& userProfile, const OnlineCopy& copy);
-    /// Writes what waits now, as one change, and answers whether it is stored.
+    /// Writes what waits now, as one change, and answers whether it is stored. Like every write of the
+    /// record, it gives only what the device has stored: while the device cannot store anything, nothing is
+    /// written.
     Task<bool> Flush();
     /// Writes what waits, and mirrors nothing more.
     void Stop();
