@@ -4,6 +4,10 @@ add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror -Wno-missi
 if(EMSCRIPTEN)
     # Its library has coroutines under their experimental name only.
     add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+    # libc++'s other std::function keeps a table of plain functions for each callable where the usual one makes a
+    # class with a virtual table and a type name for it: the browser's program is 25 kB smaller gzipped. It changes
+    # the layout of std::function, which is safe because nothing of the prebuilt C++ library takes or keeps one.
+    add_compile_definitions(_LIBCPP_ABI_OPTIMIZED_FUNCTION)
     add_link_options(-fwasm-exceptions)
 else()
     add_link_options(-fuse-ld=lld -Wl,--as-needed)

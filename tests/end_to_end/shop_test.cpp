@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "game/flow/developer/developer_mode.h"
 #include "game/flow/game_master.h"
+#include "game/monetisation/offers/special_offer_handler.h"
 #include "game/monetisation/shop/shop_view.h"
 #include "services/local/store/store_ledger.h"
 #include "services/local/test_overlay.h"
@@ -19,6 +20,7 @@ using Cellvane::ShopView;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSubsetOf;
 using testing::Not;
 
 namespace {
@@ -50,11 +52,32 @@ protected:
         return {state.coins, state.boosters[0], state.boosters[1], state.boosters[2]};
     }
 
-    static ShopView& Popup() {
+    /// The popup, or the home's page.
+    static ShopView& Shop(bool isPopup) {
         for (ShopView* shop : Canvas::Main()->Object().GetAllInChildren<ShopView>()) {
-            if (shop->isPopup) return *shop;
+            if (shop->isPopup == isPopup) return *shop;
         }
         throw std::logic_error("the shop is not open");
+    }
+
+    static ShopView& Popup() { return Shop(true); }
+
+    /// What the list shows, from the top: products by their names, and headings by their texts' keys.
+    static std::vector<std::string> Shown(const ShopView& shop) {
+        std::vector<std::string> items;
+        for (const SceneObject* item : shop.scrollRect->content->Object().Children()) {
+            if (!item->IsActiveSelf()) continue;
+            const auto* button = item->Get<Cellvane::IAPButton>();
+            items.push_back(button ? button->packageName : item->name);
+        }
+        return items;
+    }
+
+    /// Starts with no package table but the remote one, whose rows are `items`.
+    void LaunchWithRemoteTable(const char* items) {
+        data.files["PackagesData.dat"] = "{";
+        remote = DumpJson({{"PackagesData", DumpJson({{"Items", ParseJson(items)}})}});
+        LaunchAt(5);
     }
 
     static std::vector<std::string> Listed() {
@@ -218,6 +241,54 @@ TEST_F(ShopTest, NothingIsOfferedWhoseContentsAreUnknownAndAPaidPurchaseWaitsFor
     EXPECT_EQ(Held(), ONE_BUNDLE);
 }
 
+TEST_F(ShopTest, AHeadingShowsOnlyOverAProductThatShowsOnThePageAndInTheWholeList) {
+    const struct {
+        const char* items;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {R"([{"PackageName": "Remove Ads", "Value": "G|0"}, {"PackageName": "Small Golds Package", "Value": "G|600"}])",
+         {"Remove Ads", "SHOP_COINS", COINS}},
+        // The only bundle is a top offer, which stands above all headings.
+        {R"([{"PackageName": "Beginers Bundle", "Value": "G|1500"}, {"PackageName": "Small Golds Package",
+             "Value": "G|600"}])",
+         {BUNDLE, "SHOP_COINS", COINS}},
+        {R"([{"PackageName": "Legendary Bundle", "Value": "G|20000"}])",
+         {"SHOP_BUNDLES", "Legendary Bundle"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        Kill();
+        store.entries.clear();
+        LaunchWithRemoteTable(c.items);
+        Click("Shop");
+        EXPECT_EQ(Shown(Shop(false)), c.shown);
+        Click("AddCoins");
+        // The popup reveals its items one by one, and none that goes again.
+        Tap("MoreOffer");
+        std::set<std::string> seen;
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            const std::vector<std::string> shown = Shown(Popup());
+            seen.insert(shown.begin(), shown.end());
+        }
+        Settle();
+        EXPECT_EQ(Shown(Popup()), c.shown);
+        EXPECT_THAT(seen, IsSubsetOf(c.shown));
+    }
+}
+
+TEST_F(ShopTest, AHeadingThatARemovalOfAdsLeavesOverNothingGoes) {
+    LaunchWithRemoteTable(R"([{"PackageName": "Small Golds Package", "Value": "G|600"},
+        {"PackageName": "Double Pack", "Value": "G|2400"}, {"PackageName": "No Ads Bundle", "Value": "G|5000"}])");
+    SpecialOfferHandler::Instance()->topOffersHandler->TriggerChangeFlow(
+        TopOffersHandler::Flow::Purchased_Beginner);
+    Click("Shop");
+    EXPECT_THAT(Shown(Shop(false)),
+                ElementsAre("Double Pack", "SHOP_COINS", COINS, "SHOP_BUNDLES", "No Ads Bundle"));
+    Buy("No Ads Bundle");
+    EXPECT_THAT(Shown(Shop(false)), ElementsAre("SHOP_COINS", COINS));
+}
+
 TEST_F(ShopTest, NegativeAndHugeAmountsNeverLowerABalance) {
     data.files["PackagesData.dat"] =
         R"({"Items": [{"PackageName": "Small Golds Package", "Value": "G|2147483647"},
@@ -309,6 +380,14 @@ TEST_F(ShopTest, TheButtonAtHomeRemovesAds) {
     Buy("RemoveAds");
     EXPECT_FALSE(State().HasControl("Banner"));
     EXPECT_FALSE(State().HasControl("RemoveAds"));
+}
+
+TEST_F(ShopTest, TheButtonAtHomeShowsOnlyWhileTheTableKnowsTheRemovalOfAds) {
+    LaunchWithRemoteTable(R"([{"PackageName": "Small Golds Package", "Value": "G|600"}])");
+    EXPECT_FALSE(State().HasControl("RemoveAds"));
+    Kill();
+    LaunchWithRemoteTable(R"([{"PackageName": "Remove Ads", "Value": "G|0"}])");
+    EXPECT_TRUE(State().HasControl("RemoveAds"));
 }
 
 TEST_F(ShopTest, WithoutAStoreThereAreNoPricesAndNoRestoreIsLeftRunning) {

@@ -181,10 +181,8 @@ class BrowserTest(unittest.TestCase):
         first.remove("later.pack")
         size = sum(len(gzip.compress((SITE / name).read_bytes(), 6)) for name in set(first))
         print(f"{size} bytes gzipped ... ", end="", flush=True)
-        # At most 600 kB may come over the wire before the first frame, headers included, which wants the bodies
-        # at 590,000 bytes. The program has grown past that with the latest work on accounts and saving (600 kB of
-        # bodies here): until it is won back, this holds the bodies where they are, so that they grow no further.
-        self.assertLessEqual(size, 602_000)
+        # At most 600 kB may come over the wire before the first frame: this leaves room for the headers.
+        self.assertLessEqual(size, 590_000)
 
     def test_a_second_visit_with_no_connection_plays_the_kept_build_and_comes_back_online(self):
         tab = self.open(IN_A_LEVEL).wait_until_started()

@@ -1,5 +1,7 @@
 #include "game/monetisation/shop/m_button_remove_ads.h"
 
+#include <string>
+
 #include "engine/scene/scene_object.h"
 #include "game/flow/game_master.h"
 #include "game/framework/ui/static_lock.h"
@@ -11,18 +13,24 @@
 
 using Quendal::GameFramework::IAPHelper;
 
+namespace {
+
+/// The name under which the removal of ads is sold now.
+std::string Product() {
+    return NoadsSystem::Instance()->ChangePackageName(ProductNames::REMOVE_ADS, false);
+}
+
+}  // namespace
+
 void MButtonRemoveAds::Awake() {
     AdPolicy& ads = GameMaster::Instance()->Ads();
     Listen(ads.onAdsTurnedOff, [this] { Object().SetActive(false); });
-    if (ads.IsAdTurnOff()) Object().SetActive(false);
+    // A product that the package table does not know is not sold, so its button would do nothing.
+    if (ads.IsAdTurnOff() || !IAPHelper::Instance()->KnowsContents(Product())) Object().SetActive(false);
 }
 
 void MButtonRemoveAds::OnRemoveAdsButtonPressed() {
     if (!IAPHelper::Instance()->IsInitialized() || !GameMaster::Instance()->Network().HasInternetConnection())
         return;
-    const auto buy = [] {
-        IAPHelper::Instance()->PurchaseItem(
-            NoadsSystem::Instance()->ChangePackageName(ProductNames::REMOVE_ADS, false));
-    };
-    StaticLock::TryExecute(buy, UIPopupBase::DELAY_BUTTON);
+    StaticLock::TryExecute([] { IAPHelper::Instance()->PurchaseItem(Product()); }, UIPopupBase::DELAY_BUTTON);
 }

@@ -119,16 +119,44 @@ Task<> ShopView::ShowAll() {
     co_await ShowTopOffers();
 
     int revealed = 0;
-    for (const Item& item : _items) {
-        if (item.key == MORE_OFFER_KEY || item.key == RESTORE_KEY || !item.object ||
-            item.object->IsActiveSelf() || !ShouldShowItem(item.key)) {
-            continue;
-        }
+    for (size_t index = 0; index < _items.size(); ++index) {
+        if (!IsDue(index)) continue;
         if (isPopup && ++revealed <= MAX_WAIT_ITEMS) co_await Delay(DELAY_ANIM);
-        co_await ShowItem(item.object);
+        co_await ShowItem(_items[index].object);
     }
+    // Anything hidden meanwhile may have left a heading bare.
+    HideBareHeadings();
     scrollRect->SetEnabled(true);
     _needReload = false;
+}
+
+bool ShopView::IsHeading(const SceneObject* object) const {
+    return std::any_of(headings.begin(), headings.end(),
+                       [object](const Handle<SceneObject>& heading) { return heading.Get() == object; });
+}
+
+bool ShopView::IsDue(size_t index) const {
+    const auto isDue = [this](const Item& item) {
+        return item.key != MORE_OFFER_KEY && item.key != RESTORE_KEY && item.object &&
+               !item.object->IsActiveSelf() && ShouldShowItem(item.key);
+    };
+    if (!isDue(_items[index])) return false;
+    if (!IsHeading(_items[index].object.Get())) return true;
+    for (size_t below = index + 1; below < _items.size() && !IsHeading(_items[below].object.Get()); ++below) {
+        if (isDue(_items[below])) return true;
+    }
+    return false;
+}
+
+void ShopView::HideBareHeadings() {
+    // In the order of the list as it stands, the top offers above all headings.
+    SceneObject* bare = nullptr;
+    for (SceneObject* item : std::vector(scrollRect->content->Object().Children())) {
+        if (!item->IsActiveSelf()) continue;
+        if (bare && IsHeading(item)) bare->SetActive(false);
+        bare = IsHeading(item) ? item : nullptr;
+    }
+    if (bare) bare->SetActive(false);
 }
 
 Task<> ShopView::ShowTopOffers() {
@@ -173,6 +201,8 @@ void ShopView::DisableRemoveAdsPacks() {
     for (const std::string_view key : REMOVE_ADS_PACKS) {
         if (SceneObject* item = Find(key)) item->SetActive(false);
     }
+    // A full layout that is under way does so when it ends.
+    if (scrollRect->IsEnabled()) HideBareHeadings();
 }
 
 void ShopView::OnPurchaseIAP(const std::string& productName, IAPButton& button) {

@@ -50,6 +50,9 @@ public:
 
     /// Each is known by its product's name, or without a product button by its own.
     std::vector<Handle<SceneObject>> itemLists;
+    /// Items of `itemLists` that head the items after them, up to the next heading. One shows only over an
+    /// item that shows.
+    std::vector<Handle<SceneObject>> headings;
     /// Disabled while the full list is being laid out. Its content takes the items.
     Handle<ScrollView> scrollRect;
     /// A popup reveals its items one by one, and starts with the short list.
@@ -63,6 +66,11 @@ private:
 
     void IndexItems();
     SceneObject* Find(std::string_view key) const;
+    bool IsHeading(const SceneObject* object) const;
+    /// Whether the full list has yet to reveal the item, which takes a heading only with an item of its own.
+    bool IsDue(size_t index) const;
+    /// Hides the headings that have come to stand over nothing.
+    void HideBareHeadings();
     Task<> CloseSoon();
     Task<> RequestRestore();
     Task<> DisableRemoveAdsPacksAfterRestore();

@@ -129,6 +129,7 @@ void AddCoinPack(ShopView& shop, const CoinCard& pack) {
 
 void AddHeading(ShopView& shop, const char* key) {
     SceneObject& item = AddItem(shop, key, 70);
+    shop.headings.emplace_back(item);
     Kit::Words(item, At::Center(0, -6, 380, 90), Kit::Outlined(Theme::BUTTON_TEXT), key);
     for (const float side : {-1.0f, 1.0f})
         Kit::Rounded(item, At::Center(side * 330, -6, 290, 8), Theme::WHITE.WithAlpha(0.35f), 4);
