@@ -11,7 +11,6 @@ void WorldLabel::SetText(std::string text) {
 }
 
 void WorldLabel::Draw(DrawList& list) {
-    constexpr Vec2 ROOM(1.4f, 2);
     if (_text.empty()) return;
     if (!_layout) _layout = TextLayout::Shape(_text, {.size = size}, ROOM);
     FacingScreen(list, Object().Position(), 0.9f).Text(*_layout, offset, ink);

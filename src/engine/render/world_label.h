@@ -19,6 +19,9 @@ public:
 
     void Draw(DrawList& list) override;
 
+    /// The box that the text is fitted into, in world units around its point.
+    static constexpr Vec2 ROOM{1.4f, 2};
+
     /// In world units, as is the offset on the screen.
     float size = 0.7f;
     Vec2 offset{0};
