@@ -55,7 +55,6 @@ T* Enabled(const SceneObject& object) {
     return component && component->IsEnabled() ? component : nullptr;
 }
 
-
 std::string WithoutMarkup(std::string text, bool rich) {
     for (size_t open = 0; rich && (open = text.find('<', open)) != std::string::npos;) {
         const size_t close = text.find('>', open);
@@ -116,7 +115,8 @@ void AddCanvasLabel(CanvasProbe::Sight& sight, const Label& label, const Shown& 
     const Vec2 a = object.TransformPoint({letters.min, 0});
     const Vec2 b = object.TransformPoint({letters.max, 0});
     const Rect seen = Rect{glm::min(a, b), glm::max(a, b)}.Intersection(shown.clip);
-    AddText(sight, WithoutMarkup(label.Text(), label.options.rich), seen.IsEmpty() ? Rect{} : CanvasPixels(seen));
+    AddText(sight, WithoutMarkup(label.Text(), label.options.rich),
+            seen.IsEmpty() ? Rect{} : CanvasPixels(seen));
 }
 
 }  // namespace

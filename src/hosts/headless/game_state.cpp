@@ -53,7 +53,7 @@ void to_json(json& out, const GameState& state) {
     out = {{"state", state.state},   {"level", state.level},       {"coins", state.coins},
            {"hearts", state.hearts}, {"boosters", state.boosters}, {"views", state.views},
            {"popups", state.popups}, {"overlay", state.overlay},   {"controls", json::array()},
-           {"labels", state.labels}, {"texts", json::array()}, {"board", state.board}};
+           {"labels", state.labels}, {"texts", json::array()},     {"board", state.board}};
     for (const CanvasProbe::Control& control : state.controls)
         out["controls"].push_back({{"name", control.name}, {"rect", ToJson(control.rect)}});
     for (const CanvasProbe::Text& text : state.texts)

@@ -5,11 +5,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_popup.h"
 #include "game/analytics/events/analytics.h"
-#include "game/monetisation/shop/iap_button.h"
 #include "game/flow/game_master.h"
 #include "game/monetisation/ads/ad_policy.h"
 #include "game/monetisation/offers/offer_gates.h"
 #include "game/monetisation/offers/special_offer_handler.h"
+#include "game/monetisation/shop/iap_button.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre;
@@ -39,7 +39,8 @@ protected:
             if (button->packageName != product) continue;
             // The nearest contents around the button: on the card, or beside it on the popup.
             const SceneObject* contents = nullptr;
-            for (const SceneObject* around = &button->Object(); around && !contents; around = around->Parent())
+            for (const SceneObject* around = &button->Object(); around && !contents;
+                 around = around->Parent())
                 contents = around->FindDescendant("Contents");
             for (const Label* label : contents ? contents->GetAllInChildren<Label>() : std::vector<Label*>{})
                 texts.push_back(label->Text());

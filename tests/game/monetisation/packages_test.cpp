@@ -3,9 +3,9 @@
 
 #include "engine/core/json.h"
 #include "game/flow/game_master.h"
-#include "game/monetisation/purchases/iap_helper.h"
 #include "game/monetisation/packages/noads_system.h"
 #include "game/monetisation/packages/packages_handler.h"
+#include "game/monetisation/purchases/iap_helper.h"
 #include "services/store/store_service.h"
 #include "support/game_test.h"
 
@@ -49,7 +49,8 @@ TEST_F(PackagesTest, EveryShippedProductHasARowAndLargerCoinPacksAreBetterValue)
 TEST_F(PackagesTest, TheCatalogueIsReadInTimeThatGrowsWithItsLengthAndItsFirstEntryOfANameCounts) {
     for (const int products : {1000, 4000}) {
         SCOPED_TRACE(products);
-        nlohmann::json catalog = {{"currency", "USD"}, {"symbol", "$"}, {"products", nlohmann::json::array()}};
+        nlohmann::json catalog = {
+            {"currency", "USD"}, {"symbol", "$"}, {"products", nlohmann::json::array()}};
         for (const char* copy : {"first", "second"}) {
             for (int i = 0; i < products; ++i)
                 catalog["products"].push_back({{"name", fmt::format("Product {}", i)},

@@ -61,7 +61,8 @@ TEST_F(DriverTest, AQuitSavesAndAKillDoesNot) {
     EXPECT_THAT(store.entries, testing::IsEmpty());
 }
 
-// Each of the labels, in their order, with the box around its letters: x and y of the top left, width, height.
+// Each of the labels, in their order, with the box around its letters: x and y of the top left, width,
+// height.
 TEST_F(DriverTest, TheStateTellsWhereEachTextIsDrawn) {
     const auto inside = [](const json& inner, const json& outer) {
         return inner[0] >= outer[0] && inner[1] >= outer[1] &&
@@ -95,10 +96,13 @@ TEST_F(DriverTest, TheStateTellsWhereEachTextIsDrawn) {
     const json lock = find("texts", "50");
     ASSERT_FALSE(lock.is_null());
     const float middle = lock[1].get<float>() + lock[3].get<float>() / 2;
-    EXPECT_TRUE(std::any_of(state["board"]["cells"].begin(), state["board"]["cells"].end(), [&](const json& cell) {
-        return std::abs(cell["at"][0].get<float>() - (lock[0].get<float>() + lock[2].get<float>() / 2)) < 20 &&
-               std::abs(cell["at"][1].get<float>() - middle) < 40;
-    })) << lock;
+    EXPECT_TRUE(std::any_of(state["board"]["cells"].begin(), state["board"]["cells"].end(),
+                            [&](const json& cell) {
+                                return std::abs(cell["at"][0].get<float>() -
+                                                (lock[0].get<float>() + lock[2].get<float>() / 2)) < 20 &&
+                                       std::abs(cell["at"][1].get<float>() - middle) < 40;
+                            }))
+        << lock;
 }
 
 TEST_F(DriverTest, FaultyOptionsAreRefused) {
