@@ -192,9 +192,11 @@ Task<> Boot::OnDoneLoadingDependencies() {
     co_await AccountLinking::Resume(RESUME_TIME_OUT);
     if (!mainGame) co_return;
     mainGame->Startup();
-    // What is left is the game's own loading, and the bar fills while it runs.
+    // What is left is the game's own loading, which takes about a quarter of a second, and the bar fills while
+    // it runs rather than after it.
+    constexpr float FILL_SPEED = 4;
     _tasksDoneCount = MAX_TASKS;
-    ShowProgress();
+    if (_loadingView) _loadingView->SetPercent(1, FILL_SPEED);
     co_await WaitAtEndOfFrameUntil([this] { return mainGame->IsLoadedDone(); });
     // Home arrives a moment after its state, and the bar stays until it is there, and full.
     co_await WaitUntil([this] { return !mainGame->IsChangingState() || mainGame->IsRunning(); }, 1);
