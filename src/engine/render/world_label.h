@@ -18,9 +18,8 @@ public:
     void SetText(std::string text);
 
     void Draw(DrawList& list) override;
-
-    /// The box that the text is fitted into, in world units around its point.
-    static constexpr Vec2 ROOM{1.4f, 2};
+    /// Its text laid out around its point, in world units.
+    const TextLayout& Layout();
 
     /// In world units, as is the offset on the screen.
     float size = 0.7f;

@@ -192,8 +192,8 @@ Task<> Boot::OnDoneLoadingDependencies() {
     co_await AccountLinking::Resume(RESUME_TIME_OUT);
     if (!mainGame) co_return;
     mainGame->Startup();
-    // What is left is the game's own loading, which takes about a quarter of a second, and the bar fills while
-    // it runs rather than after it.
+    // What is left is the game's own loading, which takes about a quarter of a second, and the bar fills
+    // while it runs rather than after it.
     constexpr float FILL_SPEED = 4;
     _tasksDoneCount = MAX_TASKS;
     if (_loadingView) _loadingView->SetPercent(1, FILL_SPEED);

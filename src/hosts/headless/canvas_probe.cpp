@@ -94,22 +94,22 @@ void AddText(CanvasProbe::Sight& sight, std::string text, Rect pixels) {
     sight.texts.push_back({std::move(text), pixels});
 }
 
-void AddWorldLabel(CanvasProbe::Sight& sight, const WorldLabel& label) {
+void AddWorldLabel(CanvasProbe::Sight& sight, WorldLabel& label) {
     const Camera* camera = Camera::Main();
-    if (!camera) return;
+    if (!camera) return AddText(sight, WithoutMarkup(label.Text(), true), {});
     // It faces the screen, a world unit being as many pixels as the camera shows in one.
     const float pixels = Screen::Current().Size().y / (2 * camera->orthographicSize);
     const Vec2 point = CanvasProbe::Flip(Vec2(camera->WorldToScreenPoint(label.Object().Position())));
-    const Rect letters = LettersOf(TextLayout::Shape(label.Text(), {.size = label.size}, WorldLabel::ROOM));
+    const Rect letters = LettersOf(label.Layout());
     const Vec2 offset = label.offset * pixels;
     AddText(sight, WithoutMarkup(label.Text(), true),
             {point + Vec2(offset.x + letters.min.x * pixels, -offset.y - letters.max.y * pixels),
              point + Vec2(offset.x + letters.max.x * pixels, -offset.y - letters.min.y * pixels)});
 }
 
-void AddCanvasLabel(CanvasProbe::Sight& sight, const Label& label, const Shown& shown) {
+void AddCanvasLabel(CanvasProbe::Sight& sight, Label& label, const Shown& shown) {
     const Rect area = shown.rect->LocalRect();
-    Rect letters = LettersOf(TextLayout::Shape(label.Text(), label.options, area.Size()));
+    Rect letters = LettersOf(label.Layout(area.Size()));
     letters = {letters.min + area.Center(), letters.max + area.Center()};
     const SceneObject& object = label.Object();
     const Vec2 a = object.TransformPoint({letters.min, 0});
@@ -129,7 +129,7 @@ CanvasProbe::Sight CanvasProbe::Look() {
             if (dynamic_cast<const UIView*>(panel)) sight.views.push_back(panel->Object().name);
             if (dynamic_cast<const UIPopup*>(panel)) sight.popups.push_back(panel->Object().name);
         }
-        for (const WorldLabel* label : root->GetAllInChildren<WorldLabel>()) {
+        for (WorldLabel* label : root->GetAllInChildren<WorldLabel>()) {
             if (label->IsEnabled()) AddWorldLabel(sight, *label);
         }
     }
@@ -142,7 +142,7 @@ CanvasProbe::Sight CanvasProbe::Look() {
         if (!shown.inSight) continue;
         const SceneObject& object = shown.rect->Object();
         if (Enabled<Button>(object)) sight.controls.push_back({object.name, PixelsOf(*shown.rect)});
-        if (const auto* label = Enabled<Label>(object); label && label->Alpha() > 0)
+        if (auto* label = Enabled<Label>(object); label && label->Alpha() > 0)
             AddCanvasLabel(sight, *label, shown);
     }
     return sight;
