@@ -73,6 +73,17 @@ protected:
         return items;
     }
 
+    /// The products whose cards in the list show that they are the best value.
+    static std::vector<std::string> TaggedBestValue(const ShopView& shop) {
+        std::vector<std::string> tagged;
+        for (const SceneObject* item : shop.scrollRect->content->Object().Children()) {
+            const auto* card = item->IsActiveSelf() ? item->Get<Cellvane::IAPButton>() : nullptr;
+            if (card && card->bestValueTag && card->bestValueTag->IsActiveSelf())
+                tagged.push_back(card->packageName);
+        }
+        return tagged;
+    }
+
     /// Starts with no package table but the remote one, whose rows are `items`.
     void LaunchWithRemoteTable(const char* items) {
         data.files["PackagesData.dat"] = "{";
@@ -275,6 +286,29 @@ TEST_F(ShopTest, AHeadingShowsOnlyOverAProductThatShowsOnThePageAndInTheWholeLis
         EXPECT_EQ(Shown(Popup()), c.shown);
         EXPECT_THAT(seen, IsSubsetOf(c.shown));
     }
+}
+
+// Boosters count at their price in coins: the beginner's bundle gives 1296 coins' worth a dollar, the
+// legendary one 1088, the largest pack of coins 960.
+TEST_F(ShopTest, OneCardOfAListIsTaggedAsTheBestValueTheOneThatGivesTheMostForItsPrice) {
+    const auto expectBest = [](const ShopView& shop, const char* product) {
+        EXPECT_THAT(TaggedBestValue(shop), ElementsAre(product));
+        for (const std::string& shown : Shown(shop))
+            EXPECT_LE(ShopView::ValuePerPrice(shown), ShopView::ValuePerPrice(product)) << shown;
+    };
+    OpenShop();
+    expectBest(Popup(), BUNDLE);
+    Click("MoreOffer");
+    expectBest(Popup(), BUNDLE);
+    // It is at the top, and its own tag gives way.
+    const std::vector<std::string> labels = State().labels;
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "Best value"), 1);
+    EXPECT_THAT(labels, Not(Contains("Great start")));
+
+    Buy(BUNDLE);
+    Click("Close");
+    Click("Shop");
+    expectBest(Shop(false), "Legendary Bundle");
 }
 
 TEST_F(ShopTest, AHeadingThatARemovalOfAdsLeavesOverNothingGoes) {

@@ -4,6 +4,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_panel.h"
+#include "game/screens/loading_view.h"
 #include "hosts/headless/recording_log.h"
 #include "services/local/service_switches.h"
 #include "support/game_test.h"
@@ -76,6 +80,27 @@ TEST_F(StartUpTest, AClockSetBackOrFarForwardCostsNoHeart) {
         Launch();
         EXPECT_EQ(State().hearts, 5);
         ExpectPlayable();
+    }
+}
+
+// A new player goes straight into the first level, and a returning one home: the bar ends full either way.
+TEST_F(StartUpTest, TheLoadingBarIsFullWhenItBeginsToFade) {
+    for (const bool returning : {false, true}) {
+        SCOPED_TRACE(returning ? "returning" : "new");
+        profile = returning ? R"({"isOldUser": true, "currentLevel": 2})" : "";
+        bool seen = false;
+        std::optional<std::string> shownAtFade;
+        afterFrame = [&] {
+            const LoadingView* bar = World::Current().Find<LoadingView>();
+            const UIPanel* view = bar ? bar->Object().GetInParent<UIPanel>() : nullptr;
+            if (!view || shownAtFade) return;
+            seen |= view->IsVisible();
+            if (seen && !view->IsVisible()) shownAtFade = bar->percentage->Text();
+        };
+        Launch();
+        afterFrame = nullptr;
+        EXPECT_EQ(shownAtFade, "100%");
+        EXPECT_EQ(State().state, returning ? "HOME" : "RUNNING");
     }
 }
 

@@ -4,8 +4,11 @@
 #include <charconv>
 #include <cstdint>
 #include <numeric>
+#include <optional>
+#include <span>
 #include <utility>
 
+#include "engine/core/runtime.h"
 #include "engine/render/asset_pack.h"
 
 namespace {
@@ -84,37 +87,67 @@ Line ReadItems(std::string_view text, const TextOptions& options) {
     return items;
 }
 
-float Width(const Line& line) {
-    return std::accumulate(line.begin(), line.end(), 0.0f,
-                           [](float sum, const Item& item) { return sum + item.advance; });
+struct LayoutCounts {
+    uint64_t measured = 0;
+};
+
+/// The advance of one item, counted, so that a test can see how the work grows with the text.
+float Measure(const Item& item) {
+    ++PerRun<LayoutCounts>().measured;
+    return item.advance;
 }
 
+float Width(std::span<const Item> line) {
+    return std::accumulate(line.begin(), line.end(), 0.0f,
+                           [](float sum, const Item& item) { return sum + Measure(item); });
+}
+
+/// A line that is being filled, with its width and the last places where it may break, so that a long word
+/// costs no more than a short one for each of its characters.
+struct OpenLine {
+    Line items;
+    float width = 0;
+    /// After the last space, and after the last slash but the final item.
+    std::optional<size_t> afterSpace, afterSlash;
+
+    void Add(const Item& item) {
+        if (!items.empty() && items.back().character == '/') afterSlash = items.size();
+        items.push_back(item);
+        width += Measure(item);
+        if (item.character == ' ') afterSpace = items.size();
+    }
+
+    /// Keeps the first `keep` items, and gives those from `from` on for the next line.
+    Line Split(size_t from, size_t keep) {
+        Line rest(items.begin() + static_cast<std::ptrdiff_t>(from), items.end());
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(keep), items.end());
+        return rest;
+    }
+};
+
 std::vector<Line> BreakLines(const Line& items, const TextOptions& options, float width) {
-    std::vector<Line> lines(1);
+    std::vector<Line> lines;
+    OpenLine line;
+    const auto next = [&](Line rest) {
+        lines.push_back(std::move(line.items));
+        line = {};
+        for (const Item& item : rest) line.Add(item);
+    };
     for (const Item& item : items) {
         if (item.character == '\n' && (options.rich || options.wrap)) {
-            lines.emplace_back();
+            next({});
             continue;
         }
-        Line& line = lines.back();
-        line.push_back(item);
-        if (!options.wrap || Width(line) <= width) continue;
-        const auto space =
-            std::find_if(line.rbegin(), line.rend(), [](const Item& i) { return i.character == ' '; });
-        if (space != line.rend()) {
-            Line rest(space.base(), line.end());
-            line.erase(space.base() - 1, line.end());
-            lines.push_back(std::move(rest));
+        line.Add(item);
+        if (!options.wrap || line.width <= width) continue;
+        if (const std::optional<size_t> space = line.afterSpace) {
+            next(line.Split(*space, *space - 1));
             continue;
         }
         // A word too long for a line, such as a file's path, breaks after a slash.
-        const auto slash =
-            std::find_if(line.rbegin() + 1, line.rend(), [](const Item& i) { return i.character == '/'; });
-        if (slash == line.rend()) continue;
-        Line rest(slash.base(), line.end());
-        line.erase(slash.base(), line.end());
-        lines.push_back(std::move(rest));
+        if (const std::optional<size_t> slash = line.afterSlash) next(line.Split(*slash, *slash));
     }
+    lines.push_back(std::move(line.items));
     return lines;
 }
 
@@ -127,6 +160,10 @@ void CutToFit(Line& line, float width) {
 }
 
 }  // namespace
+
+uint64_t TextLayout::Measured() {
+    return PerRun<LayoutCounts>().measured;
+}
 
 TextLayout TextLayout::Shape(std::string_view text, const TextOptions& options, Vec2 box) {
     constexpr float SHRINK_STEP = 0.95f;

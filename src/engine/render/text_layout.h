@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -33,6 +34,9 @@ struct TextLayout {
 
     /// Any bytes are safe: what is not UTF-8 shows as question marks, and a broken tag as itself.
     static TextLayout Shape(std::string_view text, const TextOptions& options, Vec2 box);
+    /// How many widths of characters the layouts of this run have taken, which grows with the length of the
+    /// text and no faster.
+    static uint64_t Measured();
 
     std::vector<Piece> pieces;
     /// After shrinking.

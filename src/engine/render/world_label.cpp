@@ -11,10 +11,14 @@ void WorldLabel::SetText(std::string text) {
 }
 
 void WorldLabel::Draw(DrawList& list) {
-    constexpr Vec2 ROOM(1.4f, 2);
     if (_text.empty()) return;
+    FacingScreen(list, Object().Position(), 0.9f).Text(Layout(), offset, ink);
+}
+
+const TextLayout& WorldLabel::Layout() {
+    constexpr Vec2 ROOM(1.4f, 2);
     if (!_layout) _layout = TextLayout::Shape(_text, {.size = size}, ROOM);
-    FacingScreen(list, Object().Position(), 0.9f).Text(*_layout, offset, ink);
+    return *_layout;
 }
 
 void WorldSprite::Draw(DrawList& list) {

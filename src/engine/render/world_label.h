@@ -18,6 +18,8 @@ public:
     void SetText(std::string text);
 
     void Draw(DrawList& list) override;
+    /// Its text laid out around its point, in world units.
+    const TextLayout& Layout();
 
     /// In world units, as is the offset on the screen.
     float size = 0.7f;

@@ -9,11 +9,15 @@ void Label::SetText(std::string text) {
 }
 
 void Label::Paint(const Painter& painter, Rect rect) {
-    if (!_layout || _layoutBox != rect.Size()) {
-        _layoutBox = rect.Size();
-        _layout = TextLayout::Shape(_text, options, _layoutBox);
-    }
     Painter faded = painter;
     faded.opacity *= Alpha();
-    faded.Text(*_layout, rect.Center(), ink);
+    faded.Text(Layout(rect.Size()), rect.Center(), ink);
+}
+
+const TextLayout& Label::Layout(Vec2 box) {
+    if (!_layout || _layoutBox != box) {
+        _layoutBox = box;
+        _layout = TextLayout::Shape(_text, options, _layoutBox);
+    }
+    return *_layout;
 }

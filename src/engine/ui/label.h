@@ -15,6 +15,8 @@ public:
     void SetText(std::string text);
 
     void Paint(const Painter& painter, Rect rect) override;
+    /// Its text laid out in a box of that size, which is kept until the text or the size changes.
+    const TextLayout& Layout(Vec2 box);
 
     /// Set these before the text.
     TextOptions options;
@@ -22,7 +24,7 @@ public:
 
 private:
     std::string _text;
-    /// Made when it is first painted, so that a run without a picture never shapes text.
+    /// Made when it is first needed, so that a run without a picture never shapes text.
     std::optional<TextLayout> _layout;
     Vec2 _layoutBox{0};
 };

@@ -119,7 +119,6 @@ void Boot::TriggerLoadingDone() {
 }
 
 void Boot::ShowProgress() {
-    constexpr float MAX_TASKS = 4;
     constexpr float LOADING_SPEED = 2;
     if (_loadingView)
         _loadingView->SetPercent(static_cast<float>(_tasksDoneCount) / MAX_TASKS, LOADING_SPEED);
@@ -193,9 +192,17 @@ Task<> Boot::OnDoneLoadingDependencies() {
     co_await AccountLinking::Resume(RESUME_TIME_OUT);
     if (!mainGame) co_return;
     mainGame->Startup();
+    // What is left is the game's own loading, which takes about a quarter of a second, and the bar fills
+    // while it runs rather than after it.
+    constexpr float FILL_SPEED = 4;
+    _tasksDoneCount = MAX_TASKS;
+    if (_loadingView) _loadingView->SetPercent(1, FILL_SPEED);
     co_await WaitAtEndOfFrameUntil([this] { return mainGame->IsLoadedDone(); });
-    // Home arrives a moment after its state, and the bar stays until it is there.
+    // Home arrives a moment after its state, and the bar stays until it is there, and full.
     co_await WaitUntil([this] { return !mainGame->IsChangingState() || mainGame->IsRunning(); }, 1);
+    // It is hidden once a frame has shown it full; a bar that cannot move is not waited for long.
+    co_await WaitUntil([this] { return !_loadingView || _loadingView->IsFull(); }, 1);
+    co_await EndOfFrame();
     GuiViewHelper::HideGeneralGUI(UINameConstants::LoadingView, false, false);
     TellOfProgressKeptAside();
     Listen(SetAside::onTold(), &Boot::TellOfProgressKeptAside);

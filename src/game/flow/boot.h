@@ -45,6 +45,9 @@ private:
     void InitPackageHandlerConfig();
     void InitBoostersConfig();
 
+    /// The steps that the bar counts; the last is the game's own loading.
+    static constexpr int MAX_TASKS = 4;
+
     Handle<LoadingView> _loadingView;
     int _tasksDoneCount = 0;
 };

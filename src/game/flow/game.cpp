@@ -114,7 +114,7 @@ Task<> Game::LoadLevelScene() {
         SetState(State::RUNNING);
     }
     if (GameQualityOptions* quality = GameQualityOptions::Instance()) quality->ApplyDownScaleQuality(false);
-    GuiViewHelper::HideGeneralGUI(UINameConstants::LoadingView, false, false);
+    // Start-up's bar is hidden by the start-up once it is full.
     if (HexaGameManager* manager = HexaGameManager::Instance()) co_await manager->Init();
 }
 

@@ -12,6 +12,8 @@ public:
     void SetPercent(float percent, float loadingSpeed);
     void UpdateUI();
     void TweenValue(float val, float time);
+    /// Whether the bar shows its end.
+    bool IsFull() const { return _percent >= 1; }
 
     void Start() override { UpdateUI(); }
     void Update() override;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/screen.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/world_label.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -17,6 +19,8 @@ namespace {
 /// A rectangle of the canvas that is not transparent, though it may be scrolled out of sight.
 struct Shown {
     RectTransform* rect;
+    /// What its parents let show, in canvas units.
+    Rect clip;
     bool inSight;
     /// Whether it hides the whole screen behind it.
     bool hidesAll;
@@ -32,7 +36,7 @@ void Collect(const SceneObject& object, Rect clip, float opacity, std::vector<Sh
     const Box* box = object.Get<Box>();
     const bool solid = box && box->IsEnabled() && opacity * box->Alpha() >= 1;
     shown.push_back(
-        {rect, !area.IsEmpty() && clip.Contains(area.Center()),
+        {rect, clip, !area.IsEmpty() && clip.Contains(area.Center()),
          solid && glm::all(glm::greaterThan(area.Intersection(clip).Size() + 1.0f, screen.Size()))});
     if (rect->clipsChildren) clip = clip.Intersection(area);
     for (const SceneObject* child : object.Children()) Collect(*child, clip, opacity, shown);
@@ -51,14 +55,7 @@ T* Enabled(const SceneObject& object) {
     return component && component->IsEnabled() ? component : nullptr;
 }
 
-Rect PixelsOf(const RectTransform& rect) {
-    const Canvas& canvas = *Canvas::Main();
-    const Rect area = rect.WorldRect().Intersection(canvas.Area().WorldRect());
-    return {CanvasProbe::Flip(canvas.CanvasToScreen({area.min.x, area.max.y})),
-            CanvasProbe::Flip(canvas.CanvasToScreen({area.max.x, area.min.y}))};
-}
-
-void AddLabel(std::string text, bool rich, std::vector<std::string>& labels) {
+std::string WithoutMarkup(std::string text, bool rich) {
     for (size_t open = 0; rich && (open = text.find('<', open)) != std::string::npos;) {
         const size_t close = text.find('>', open);
         if (close == std::string::npos) break;
@@ -66,7 +63,60 @@ void AddLabel(std::string text, bool rich, std::vector<std::string>& labels) {
     }
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
-    if (!text.empty()) labels.push_back(std::move(text));
+    return text;
+}
+
+/// The box around the letters of a layout that is centred on the origin.
+Rect LettersOf(const TextLayout& layout) {
+    if (layout.pieces.empty()) return {};
+    Rect letters = layout.pieces.front().box;
+    for (const TextLayout::Piece& piece : layout.pieces) {
+        letters.min = glm::min(letters.min, piece.box.min);
+        letters.max = glm::max(letters.max, piece.box.max);
+    }
+    return letters;
+}
+
+/// Pixels from the top left of a box in canvas units.
+Rect CanvasPixels(const Rect& area) {
+    const Canvas& canvas = *Canvas::Main();
+    return {CanvasProbe::Flip(canvas.CanvasToScreen({area.min.x, area.max.y})),
+            CanvasProbe::Flip(canvas.CanvasToScreen({area.max.x, area.min.y}))};
+}
+
+Rect PixelsOf(const RectTransform& rect) {
+    return CanvasPixels(rect.WorldRect().Intersection(Canvas::Main()->Area().WorldRect()));
+}
+
+void AddText(CanvasProbe::Sight& sight, std::string text, Rect pixels) {
+    if (text.empty()) return;
+    sight.labels.push_back(text);
+    sight.texts.push_back({std::move(text), pixels});
+}
+
+void AddWorldLabel(CanvasProbe::Sight& sight, WorldLabel& label) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return AddText(sight, WithoutMarkup(label.Text(), true), {});
+    // It faces the screen, a world unit being as many pixels as the camera shows in one.
+    const float pixels = Screen::Current().Size().y / (2 * camera->orthographicSize);
+    const Vec2 point = CanvasProbe::Flip(Vec2(camera->WorldToScreenPoint(label.Object().Position())));
+    const Rect letters = LettersOf(label.Layout());
+    const Vec2 offset = label.offset * pixels;
+    AddText(sight, WithoutMarkup(label.Text(), true),
+            {point + Vec2(offset.x + letters.min.x * pixels, -offset.y - letters.max.y * pixels),
+             point + Vec2(offset.x + letters.max.x * pixels, -offset.y - letters.min.y * pixels)});
+}
+
+void AddCanvasLabel(CanvasProbe::Sight& sight, Label& label, const Shown& shown) {
+    const Rect area = shown.rect->LocalRect();
+    Rect letters = LettersOf(label.Layout(area.Size()));
+    letters = {letters.min + area.Center(), letters.max + area.Center()};
+    const SceneObject& object = label.Object();
+    const Vec2 a = object.TransformPoint({letters.min, 0});
+    const Vec2 b = object.TransformPoint({letters.max, 0});
+    const Rect seen = Rect{glm::min(a, b), glm::max(a, b)}.Intersection(shown.clip);
+    AddText(sight, WithoutMarkup(label.Text(), label.options.rich),
+            seen.IsEmpty() ? Rect{} : CanvasPixels(seen));
 }
 
 }  // namespace
@@ -79,20 +129,21 @@ CanvasProbe::Sight CanvasProbe::Look() {
             if (dynamic_cast<const UIView*>(panel)) sight.views.push_back(panel->Object().name);
             if (dynamic_cast<const UIPopup*>(panel)) sight.popups.push_back(panel->Object().name);
         }
-        for (const WorldLabel* label : root->GetAllInChildren<WorldLabel>()) {
-            if (label->IsEnabled()) AddLabel(label->Text(), true, sight.labels);
+        for (WorldLabel* label : root->GetAllInChildren<WorldLabel>()) {
+            if (label->IsEnabled()) AddWorldLabel(sight, *label);
         }
     }
     for (const Shown& shown : CollectAll()) {
         if (shown.hidesAll) {
             sight.controls.clear();
             sight.labels.clear();
+            sight.texts.clear();
         }
         if (!shown.inSight) continue;
         const SceneObject& object = shown.rect->Object();
         if (Enabled<Button>(object)) sight.controls.push_back({object.name, PixelsOf(*shown.rect)});
-        if (const auto* label = Enabled<Label>(object); label && label->Alpha() > 0)
-            AddLabel(label->Text(), label->options.rich, sight.labels);
+        if (auto* label = Enabled<Label>(object); label && label->Alpha() > 0)
+            AddCanvasLabel(sight, *label, shown);
     }
     return sight;
 }

@@ -14,6 +14,12 @@ struct Control {
     Rect rect;
 };
 
+/// A text and the box around its letters, clipped to what shows of it.
+struct Text {
+    std::string text;
+    Rect rect;
+};
+
 /// What is in sight, from the back to the front.
 struct Sight {
     std::vector<std::string> views;
@@ -21,6 +27,8 @@ struct Sight {
     std::vector<Control> controls;
     /// Without their markup.
     std::vector<std::string> labels;
+    /// The same, with where each is drawn.
+    std::vector<Text> texts;
 };
 
 Sight Look();

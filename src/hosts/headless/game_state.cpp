@@ -19,10 +19,10 @@ const char* NameOf(Game::State state) {
     return NAMES.at(static_cast<int>(state) + 1);
 }
 
-json ToJson(const CanvasProbe::Control& control) {
-    const Vec2Int corner = glm::round(control.rect.min);
-    const Vec2Int size = Vec2Int(glm::round(control.rect.max)) - corner;
-    return {{"name", control.name}, {"rect", {corner.x, corner.y, size.x, size.y}}};
+json ToJson(const Rect& rect) {
+    const Vec2Int corner = glm::round(rect.min);
+    const Vec2Int size = Vec2Int(glm::round(rect.max)) - corner;
+    return {corner.x, corner.y, size.x, size.y};
 }
 
 }  // namespace
@@ -53,6 +53,9 @@ void to_json(json& out, const GameState& state) {
     out = {{"state", state.state},   {"level", state.level},       {"coins", state.coins},
            {"hearts", state.hearts}, {"boosters", state.boosters}, {"views", state.views},
            {"popups", state.popups}, {"overlay", state.overlay},   {"controls", json::array()},
-           {"labels", state.labels}, {"board", state.board}};
-    for (const CanvasProbe::Control& control : state.controls) out["controls"].push_back(ToJson(control));
+           {"labels", state.labels}, {"texts", json::array()},     {"board", state.board}};
+    for (const CanvasProbe::Control& control : state.controls)
+        out["controls"].push_back({{"name", control.name}, {"rect", ToJson(control.rect)}});
+    for (const CanvasProbe::Text& text : state.texts)
+        out["texts"].push_back({{"text", text.text}, {"rect", ToJson(text.rect)}});
 }

@@ -71,6 +71,34 @@ TEST_F(TextLayoutTest, TextThatIsTooWideWrapsOrShrinksAndIsCutOnlyAtItsSmallest)
     EXPECT_EQ(Read(TextLayout::Shape("no room", {}, {0, 0})), "~");
 }
 
+// A product's title may be anything that the store says, such as 32,000 letters without a space.
+TEST_F(TextLayoutTest, TheWorkGrowsWithTheLengthOfALongWordAndNoFaster) {
+    constexpr size_t SHORT = 2000;
+    const struct {
+        const char* name;
+        std::string start, unit;
+        TextOptions options;
+    } cases[] = {
+        {"a word", "", "W", {.wrap = true}},
+        {"a word after a space", "a ", "W", {.wrap = true}},
+        {"a path", "", "W/", {.wrap = true}},
+        {"a line", "", "W", {}},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        const auto measured = [&sample](size_t length) {
+            std::string text = sample.start;
+            while (text.size() < length) text += sample.unit;
+            const uint64_t before = TextLayout::Measured();
+            TextLayout::Shape(text, sample.options, {300, 200});
+            return static_cast<double>(TextLayout::Measured() - before);
+        };
+        // Shrinking tries the text at some 14 sizes, and reads it once or twice at each.
+        EXPECT_LT(measured(4 * SHORT), 4.5 * measured(SHORT));
+        EXPECT_LT(measured(SHORT), 40.0 * SHORT);
+    }
+}
+
 TEST_F(TextLayoutTest, AlignsWithinItsBoxAndCentresVertically) {
     for (const auto& [align, x] :
          {std::pair{TextAlign::Left, -980}, {TextAlign::Center, 0}, {TextAlign::Right, 980}}) {

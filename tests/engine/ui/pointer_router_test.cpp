@@ -1,6 +1,7 @@
 #include "engine/ui/pointer_router.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text_field.h"
@@ -124,14 +125,41 @@ TEST_F(PointerRouterTest, ATextFieldEditsWholeCharactersAndHasTheKeyboardOnlyWhi
     PressKey(Key::Backspace);
     Input::Current().onText.Raise("Zoë");
     PressKey(Key::Backspace);
-    Input::Current().onText.Raise(std::string(500, 'x'));
+    Input::Current().onText.Raise("!");
     PressKey(Key::Enter);
-    EXPECT_EQ(heard, "Zo");
+    EXPECT_EQ(heard, "Zo!");
 
     field.Object().SetActive(false);
     Input::Current().onText.Raise("!");
-    EXPECT_EQ(field.Text(), "Zo");
+    EXPECT_EQ(field.Text(), "Zo!");
     EXPECT_FALSE(device.keyboardShown);
+}
+
+// It holds 80 bytes, and a paste that is longer keeps what fits, cut where a character begins.
+TEST_F(PointerRouterTest, ATextFieldKeepsWhatFitsOfALongPasteInWholeCharacters) {
+    const auto repeat = [](std::string_view text, int times) {
+        std::string repeated;
+        for (int i = 0; i < times; ++i) repeated += text;
+        return repeated;
+    };
+    const std::string x78 = repeat("x", 78);
+    const struct {
+        std::string before, pasted, kept;
+    } cases[] = {
+        {"Zo", repeat("x", 500), "Zo" + x78},
+        {"", repeat("\u00e9", 50), repeat("\u00e9", 40)},
+        {"a", repeat("\u00e9", 50), "a" + repeat("\u00e9", 39)},
+        {x78, "\U0001F408y", x78},
+        {x78 + "xx", "y", x78 + "xx"},
+    };
+    for (const auto& [before, pasted, kept] : cases) {
+        SCOPED_TRACE(before + " + " + pasted);
+        auto& field = AddRect(*canvas).Object().Add<TextField>();
+        field.SetText(before);
+        Input::Current().onText.Raise(pasted);
+        EXPECT_EQ(field.Text(), kept);
+        field.Object().SetActive(false);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "engine/render/world_label.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/board/boosters/hexa_booster_button.h"
@@ -15,6 +22,65 @@
 #include "support/board_test.h"
 
 namespace {
+
+/// Phones as players hold them, from 3:4 to 9:21, and one on its side, in pixels.
+constexpr std::array<Vec2Int, 9> PHONES{{{320, 568},
+                                         {390, 844},
+                                         {412, 915},
+                                         {430, 932},
+                                         {540, 960},
+                                         {540, 1170},
+                                         {600, 800},
+                                         {768, 1024},
+                                         {932, 430}}};
+
+struct Drawn {
+    std::string what;
+    /// Pixels from the bottom left.
+    Rect pixels;
+};
+
+/// The boxes on the screen of the stacks on the board.
+std::vector<Drawn> StacksOnScreen() {
+    // The hexagon's corners are this far from its middle, and its sides half a tile's width.
+    constexpr float CORNER = 0.88f;
+    constexpr float SIDE = 0.77f;
+    std::vector<Drawn> stacks;
+    for (HexaBaseTile* cell : HexaMapLoader::GetListBases()) {
+        const HexaStack* stack = cell->Stack();
+        if (!stack) continue;
+        const float height = static_cast<float>(stack->Tiles().size()) * HexaStack::TILE_HEIGHT;
+        Rect box{Vec2(1e9f), Vec2(-1e9f)};
+        for (const float x : {-SIDE, SIDE}) {
+            for (const float y : {0.0f, height}) {
+                for (const float z : {-CORNER, CORNER}) {
+                    const Vec2 point =
+                        Camera::Main()->WorldToScreenPoint(cell->Object().Position() + Vec3(x, y, z));
+                    box = {glm::min(box.min, point), glm::max(box.max, point)};
+                }
+            }
+        }
+        stacks.push_back(
+            {fmt::format("the stack on ({}, {})", cell->GetCurrentState().CP.x, cell->GetCurrentState().CP.y),
+             box});
+    }
+    return stacks;
+}
+
+/// What the level's interface draws over the world: every panel, picture and text that shows.
+void CollectCovers(const SceneObject& object, float opacity, std::vector<Drawn>& covers) {
+    const RectTransform* rect = object.IsActiveSelf() ? object.Get<RectTransform>() : nullptr;
+    if (!rect) return;
+    if (rect->group) opacity *= rect->group->Alpha();
+    if (opacity <= 0) return;
+    if (const Graphic* graphic = rect->graphic.Get();
+        graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
+        const Canvas& canvas = *Canvas::Main();
+        const Rect area = rect->WorldRect();
+        covers.push_back({object.name, {canvas.CanvasToScreen(area.min), canvas.CanvasToScreen(area.max)}});
+    }
+    for (const SceneObject* child : object.Children()) CollectCovers(*child, opacity, covers);
+}
 
 class InputTest : public BoardTest {
 protected:
@@ -70,6 +136,45 @@ TEST_F(InputTest, TheBoostersLeaveTheTrayFreeAndTheirPricesClearOfTheBannerAtEve
         ASSERT_NE(swap, controls.end());
         EXPECT_GT(swap->rect.min.y, BoardProbe::ReachSlot(1).value().y + HALF_A_STACK * size.y / 1170);
         Kill();
+    }
+}
+
+// The guide's words sit below the goals, and the board below them, also where a notch pushes the interface
+// down.
+TEST_F(InputTest, NoStackThatALevelStartsWithIsCoveredByTheInterfaceOrTheGuideAtAnyShape) {
+    for (const Vec2Int size : PHONES) {
+        for (const bool hasNotch : {false, true}) {
+            // The first level has its guide, and the eighteenth all the boosters and a large board.
+            for (const int level : {1, 18}) {
+                SCOPED_TRACE(fmt::format("level {} at {}x{}{}", level, size.x, size.y,
+                                         hasNotch ? " with a notch" : ""));
+                screenSize = size;
+                notch = hasNotch;
+                store.entries.clear();
+                if (level == 1) {
+                    profile.reset();
+                    Launch();
+                } else {
+                    LaunchAt(level);
+                    while (!State().popups.empty()) Click("Close");
+                    Click("Play");
+                }
+                ASSERT_EQ(State().state, "RUNNING");
+                if (level == 1)
+                    ASSERT_THAT(State().labels, testing::Contains(testing::StartsWith("Drag a stack")));
+                std::vector<Drawn> covers;
+                CollectCovers(*Canvas::Main()->Object().FindDescendant("MainGame"), 1, covers);
+                const std::vector<Drawn> stacks = StacksOnScreen();
+                ASSERT_FALSE(stacks.empty());
+                for (const Drawn& stack : stacks) {
+                    for (const Drawn& cover : covers) {
+                        EXPECT_TRUE(stack.pixels.Intersection(cover.pixels).IsEmpty())
+                            << stack.what << " is under " << cover.what;
+                    }
+                }
+                Kill();
+            }
+        }
     }
 }
 

@@ -138,15 +138,16 @@ TEST_F(ViewsTest, ASceneThatIsLoadedAlreadyIsNotLoadedAgain) {
     EXPECT_EQ(builds, 1);
 }
 
-TEST_F(ViewsTest, TheSafeZoneFollowsTheInsetsAsTheyComeAndGo) {
+TEST_F(ViewsTest, TheSafeZoneFollowsTheInsetsAsTheyComeAndGoWithoutALogLine) {
     auto& panel = RectTransform::Create(canvas->Object(), "Panel").SetOffsets({7, 0}, {0, 0});
     panel.Object().Add<SafeZoneScaler>().topOffset = 48;
-    EXPECT_EQ(log.Count("bottom Pixels"), 0);
     Screen::Current().Configure({1000, 2000}, {{0, 100}, {1000, 1800}}, 200);
     EXPECT_THAT(panel.OffsetMin(), IsNear(Vec2(7, 96)));
     EXPECT_THAT(panel.OffsetMax(), IsNear(Vec2(0, -96)));
     Screen::Current().Configure({1000, 2000}, {{0, 0}, {1000, 2000}}, 200);
     EXPECT_THAT(panel.Size(), IsNear(Vec2(1073, 2160)));
+    // A resize happens often, and a browser shows every line of the log in its console.
+    EXPECT_EQ(log.Count("Pixels"), 0);
 }
 
 TEST_F(ViewsTest, PointsOfTheWorldAndOfTheInterfaceMapOntoTheCanvas) {

@@ -1,8 +1,15 @@
+#include <string>
+#include <vector>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_popup.h"
 #include "game/analytics/events/analytics.h"
 #include "game/flow/game_master.h"
 #include "game/monetisation/ads/ad_policy.h"
 #include "game/monetisation/offers/offer_gates.h"
 #include "game/monetisation/offers/special_offer_handler.h"
+#include "game/monetisation/shop/iap_button.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre;
@@ -23,6 +30,23 @@ protected:
         Quit();
         Skip(seconds);
         Launch();
+    }
+
+    /// The texts of the contents shown on the first card of the product under `root`.
+    static std::vector<std::string> ContentsOf(const SceneObject& root, std::string_view product) {
+        std::vector<std::string> texts;
+        for (const auto* button : root.GetAllInChildren<Cellvane::IAPButton>()) {
+            if (button->packageName != product) continue;
+            // The nearest contents around the button: on the card, or beside it on the popup.
+            const SceneObject* contents = nullptr;
+            for (const SceneObject* around = &button->Object(); around && !contents;
+                 around = around->Parent())
+                contents = around->FindDescendant("Contents");
+            for (const Label* label : contents ? contents->GetAllInChildren<Label>() : std::vector<Label*>{})
+                texts.push_back(label->Text());
+            break;
+        }
+        return texts;
     }
 
     void GiveUpAndComeHome() {
@@ -81,6 +105,17 @@ TEST_F(OffersTest, TheNoAdsOfferGreetsAtHomeAndStaysAwayForSixHoursOnceClosed) {
     EXPECT_EQ(State().coins, 2400);
     ComeBackAfter(DAY);
     EXPECT_THAT(State().popups, IsEmpty());
+}
+
+TEST_F(OffersTest, TheNoAdsOfferListsAllThatItGivesAsTheShopsCardDoes) {
+    LaunchAt(10);
+    ASSERT_THAT(State().popups, ElementsAre("DoublePack"));
+    const std::vector<std::string> offered = ContentsOf(Canvas::Main()->Object(), "Double Pack");
+    EXPECT_THAT(offered, ElementsAre("2400", "x2", "x2", "x2", "No ads"));
+    Click("Close");
+    Click("AddCoins");
+    Click("MoreOffer");
+    EXPECT_EQ(ContentsOf(Canvas::Main()->Object(), "Double Pack"), offered);
 }
 
 TEST_F(OffersTest, UnforcedTheNoAdsOfferWaitsForThreeInterstitials) {

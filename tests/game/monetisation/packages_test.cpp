@@ -1,9 +1,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/json.h"
 #include "game/flow/game_master.h"
 #include "game/monetisation/packages/noads_system.h"
 #include "game/monetisation/packages/packages_handler.h"
+#include "game/monetisation/purchases/iap_helper.h"
 #include "services/store/store_service.h"
 #include "support/game_test.h"
 
@@ -12,6 +14,7 @@ using testing::ElementsAre;
 namespace {
 
 using PackagesTest = GameTest;
+using Quendal::GameFramework::IAPHelper;
 
 TEST(BundleTest, AValueGivesWhatCanBeReadOfIt) {
     const std::pair<const char*, Bundle> cases[] = {
@@ -40,6 +43,30 @@ TEST_F(PackagesTest, EveryShippedProductHasARowAndLargerCoinPacksAreBetterValue)
         EXPECT_GT(rate, std::exchange(lastRate, rate)) << product.name;
     }
     EXPECT_GT(lastRate, 0);
+}
+
+// A store's catalogue may be long, and lists a product twice when its metadata is wrong.
+TEST_F(PackagesTest, TheCatalogueIsReadInTimeThatGrowsWithItsLengthAndItsFirstEntryOfANameCounts) {
+    for (const int products : {1000, 4000}) {
+        SCOPED_TRACE(products);
+        nlohmann::json catalog = {
+            {"currency", "USD"}, {"symbol", "$"}, {"products", nlohmann::json::array()}};
+        for (const char* copy : {"first", "second"}) {
+            for (int i = 0; i < products; ++i)
+                catalog["products"].push_back({{"name", fmt::format("Product {}", i)},
+                                               {"id", fmt::format("{}.{}", copy, i)},
+                                               {"price", 0.99}});
+        }
+        data.files["store_catalog.json"] = DumpJson(catalog);
+        LaunchAt(2);
+        // The count is of this run.
+        EXPECT_LT(IAPHelper::NamesCompared(), 3 * products);
+        for (const int i : {0, products - 1}) {
+            const StoreProduct* product = IAPHelper::Instance()->GetProduction(fmt::format("Product {}", i));
+            ASSERT_TRUE(product);
+            EXPECT_EQ(product->id, fmt::format("first.{}", i));
+        }
+    }
 }
 
 TEST_F(PackagesTest, TheFirstRowOfANameCounts) {

@@ -1,6 +1,9 @@
 #include "hosts/headless/driver/driver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +59,50 @@ TEST_F(DriverTest, AQuitSavesAndAKillDoesNot) {
         EXPECT_EQ(Ask("state")["coins"], 11) << ending;
     }
     EXPECT_THAT(store.entries, testing::IsEmpty());
+}
+
+// Each of the labels, in their order, with the box around its letters: x and y of the top left, width,
+// height.
+TEST_F(DriverTest, TheStateTellsWhereEachTextIsDrawn) {
+    const auto inside = [](const json& inner, const json& outer) {
+        return inner[0] >= outer[0] && inner[1] >= outer[1] &&
+               inner[0].get<int>() + inner[2].get<int>() <= outer[0].get<int>() + outer[2].get<int>() &&
+               inner[1].get<int>() + inner[3].get<int>() <= outer[1].get<int>() + outer[3].get<int>();
+    };
+    LaunchAt(18);
+    while (!State().popups.empty()) Click("Close");
+    json state = Ask("state");
+    ASSERT_EQ(state["texts"].size(), state["labels"].size());
+    for (size_t i = 0; i < state["labels"].size(); ++i) {
+        const json& text = state["texts"][i];
+        EXPECT_EQ(text["text"], state["labels"][i]);
+        EXPECT_GT(text["rect"][2], 0) << text;
+        EXPECT_TRUE(inside(text["rect"], {0, 0, 540, 1170})) << text;
+    }
+    const auto find = [&state](const char* key, std::string_view name) {
+        for (const json& entry : state[key]) {
+            if (entry.value("text", entry.value("name", "")) == name) return entry["rect"];
+        }
+        return json();
+    };
+    const json play = find("texts", "Play");
+    EXPECT_TRUE(inside(play, find("controls", "Play"))) << play;
+    // The letters are narrower than the button, and as high as its text is.
+    EXPECT_LT(play[2].get<int>(), find("controls", "Play")[2].get<int>() / 2);
+
+    // The locks' scores stand on the board, drawn in the world.
+    Click("Play");
+    state = Ask("state");
+    const json lock = find("texts", "50");
+    ASSERT_FALSE(lock.is_null());
+    const float middle = lock[1].get<float>() + lock[3].get<float>() / 2;
+    EXPECT_TRUE(std::any_of(state["board"]["cells"].begin(), state["board"]["cells"].end(),
+                            [&](const json& cell) {
+                                return std::abs(cell["at"][0].get<float>() -
+                                                (lock[0].get<float>() + lock[2].get<float>() / 2)) < 20 &&
+                                       std::abs(cell["at"][1].get<float>() - middle) < 40;
+                            }))
+        << lock;
 }
 
 TEST_F(DriverTest, FaultyOptionsAreRefused) {

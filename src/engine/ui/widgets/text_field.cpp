@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/text_field.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/device.h"
@@ -28,8 +29,12 @@ void TextField::OnDisable() {
 
 void TextField::Type(std::string_view typed) {
     constexpr size_t MAX_BYTES = 80;
-    if (_text.size() + typed.size() > MAX_BYTES) return;
-    SetText(_text + std::string(typed));
+    // A paste that is too long keeps what fits, up to the start of the character that would not.
+    size_t fits = std::min(typed.size(), MAX_BYTES - std::min(_text.size(), MAX_BYTES));
+    if (fits < typed.size())
+        while (fits > 0 && (typed[fits] & 0xC0) == 0x80) --fits;
+    if (fits == 0) return;
+    SetText(_text + std::string(typed.substr(0, fits)));
     onChanged.Raise(_text);
 }
 

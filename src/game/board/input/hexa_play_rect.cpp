@@ -1,6 +1,7 @@
 #include "game/board/input/hexa_play_rect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/screen.h"
@@ -74,17 +75,57 @@ float HexaPlayRect::RotationStep(Vec2 pointer) {
 }
 
 float HexaPlayRect::CalculateCamSize() {
-    const Vec3 extents = HexaMapLoader::GetBounds().Extents();
-    const float forHeight = (HexaMapLoader::HighestHeight() + 2 * extents.z + TOP_BAR_PADDING) / 2;
-    const float forWidth = extents.x / Screen::Current().Aspect();
-    return std::max(std::max(forHeight, forWidth) + EXTRA_CAMERA_PADDING, MIN_CAM_SIZE);
+    return Frame().size;
 }
 
 void HexaPlayRect::CalculateAndAplyCamSize() {
     Camera* camera = Camera::Main();
     if (!camera) return;
-    const float size = CalculateCamSize();
-    camera->orthographicSize = size;
-    camera->Object().SetPosition({0, 10, (size - MIN_CAM_SIZE) * camera->Aspect() - 10});
-    onCameraSizeChanged.Raise(size);
+    const Framing frame = Frame();
+    camera->orthographicSize = frame.size;
+    camera->Object().SetPosition(frame.position);
+    onCameraSizeChanged.Raise(frame.size);
+}
+
+float HexaPlayRect::SizeFor(float width, float height) {
+    const Vec3 extents = HexaMapLoader::GetBounds().Extents();
+    const float forHeight = (HexaMapLoader::HighestHeight() + 2 * extents.z + TOP_BAR_PADDING) / 2;
+    const float forWidth = extents.x / (width / height);
+    return std::max(std::max(forHeight, forWidth) + EXTRA_CAMERA_PADDING, MIN_CAM_SIZE);
+}
+
+// The board is framed as on a screen without insets. The interface then moves in by the insets, and so do the
+// board's top edge and the tray, each by the inset on its side: the camera sees that much more, and the board
+// is framed inside the safe area with the same room around it.
+HexaPlayRect::Framing HexaPlayRect::Frame() {
+    const Screen& screen = Screen::Current();
+    const Vec2 full = screen.Size();
+    Framing frame{SizeFor(full.x, full.y)};
+    frame.position = {0, 10, (frame.size - MIN_CAM_SIZE) * screen.Aspect() - 10};
+
+    const Rect safe = screen.SafeArea().Intersection({{0, 0}, full});
+    const HexaStackRandomizer* tray = HexaStackRandomizer::Instance();
+    // A host may give none, or an absurd one.
+    if (!tray || safe == Rect{{0, 0}, full} || glm::any(glm::lessThan(safe.Size(), full / 2.0f)))
+        return frame;
+
+    // How high on the screen a point of the world is, in world units from the camera's middle.
+    const Vec3 up = Vec3(0, DEPTH_PER_HEIGHT, 1) / std::sqrt(1 + DEPTH_PER_HEIGHT * DEPTH_PER_HEIGHT);
+    const auto height = [&frame, &up](Vec3 point) { return glm::dot(point - frame.position, up); };
+    const Bounds bounds = HexaMapLoader::GetBounds();
+    const float boardTop = height({0, HexaMapLoader::HighestHeight(), bounds.max.z});
+    const float trayMiddle = height(tray->Object().Position());
+    // Their pixels from the bottom, moved in by the insets.
+    const float perUnit = full.y / (2 * frame.size);
+    const float topAt = full.y / 2 + boardTop * perUnit - (full.y - safe.max.y);
+    const float trayAt = full.y / 2 + trayMiddle * perUnit + safe.min.y;
+    if (topAt - trayAt < (boardTop - trayMiddle) * perUnit / 2) return frame;
+
+    const float size =
+        std::max((boardTop - trayMiddle) * full.y / (2 * (topAt - trayAt)), SizeFor(safe.Size().x, full.y));
+    const float middle = boardTop - (topAt - full.y / 2) * 2 * size / full.y;
+    frame.position.z += middle / up.z;
+    frame.position.x = -(safe.Center().x - full.x / 2) * 2 * size / full.y;
+    frame.size = size;
+    return frame;
 }

@@ -19,7 +19,7 @@ public:
     /// The point of the board's plane that is under the pointer.
     static Vec3 PointerOnGround();
 
-    /// Half the height that the camera must see.
+    /// Half the height that the camera must see, so that the board is framed inside the safe area.
     static float CalculateCamSize();
     void CalculateAndAplyCamSize();
 
@@ -39,6 +39,15 @@ private:
     static constexpr float MIN_CAM_SIZE = 12;
 
     float RotationStep(Vec2 pointer);
+    struct Framing {
+        float size = MIN_CAM_SIZE;
+        Vec3 position{0};
+    };
+
+    /// Half the height that a screen of that size, with no insets, must see.
+    static float SizeFor(float width, float height);
+    /// The camera's size and place, for the screen and its safe area.
+    static Framing Frame();
 
     bool _isRotating = false;
     /// Where the last step of a rotation ended.

@@ -1,6 +1,5 @@
 #include "game/framework/ui/safe_zone_scaler.h"
 
-#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
@@ -33,7 +32,6 @@ void SafeZoneScaler::UpdateRect() {
     // A window that has had insets and loses them must be put back.
     _isInset |= bottom != 0 || top != 0;
     if (canvas && _isInset) {
-        Log::Debug("==========bottom Pixels: {} vs Top Pixels: {}", bottom, top);
         auto& rect = *Object().Get<RectTransform>();
         Vec2 lower = rect.OffsetMin();
         Vec2 upper = rect.OffsetMax();

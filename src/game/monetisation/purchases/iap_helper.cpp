@@ -1,11 +1,11 @@
 #include "game/monetisation/purchases/iap_helper.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/activity.h"
 #include "engine/core/future.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/waits.h"
 #include "engine/storage/install_settings.h"
 #include "engine/storage/save_store.h"
@@ -26,6 +26,10 @@ StoreService& Store() {
 const char* TrueOrFalse(bool value) {
     return value ? "True" : "False";
 }
+
+struct NameComparisons {
+    uint64_t count = 0;
+};
 
 }  // namespace
 
@@ -54,8 +58,9 @@ void IAPHelper::OnApplicationPause(bool paused) {
 void IAPHelper::Init() {
     if (std::exchange(_isInitCalled, true)) return;
     PrintLog("IAP ------- Init IAP called");
+    // The first entry of a name counts.
     for (const StoreProduct& product : Store().Products()) {
-        if (GetProduction(product.name)) continue;
+        if (!_productIndex.emplace(product.name, _products.size()).second) continue;
         PrintLog(fmt::format("IAP --- Add Product: {} with id: {}", product.name, product.id));
         _products.push_back(product);
     }
@@ -201,9 +206,17 @@ std::string IAPHelper::GetLocalizationPrice(std::string_view productName) const 
 }
 
 const StoreProduct* IAPHelper::GetProduction(std::string_view productName) const {
-    const auto product = std::find_if(_products.begin(), _products.end(),
-                                      [productName](const auto& entry) { return entry.name == productName; });
-    return product == _products.end() ? nullptr : &*product;
+    const auto place = _productIndex.find(std::string(productName));
+    return place == _productIndex.end() ? nullptr : &_products[place->second];
+}
+
+bool IAPHelper::SameName::operator()(const std::string& one, const std::string& other) const {
+    ++PerRun<NameComparisons>().count;
+    return one == other;
+}
+
+uint64_t IAPHelper::NamesCompared() {
+    return PerRun<NameComparisons>().count;
 }
 
 bool IAPHelper::KnowsContents(std::string_view productName) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/task.h"
@@ -44,6 +46,9 @@ public:
     /// "..." while no price is known.
     std::string GetLocalizationPrice(std::string_view productName) const;
     const StoreProduct* GetProduction(std::string_view productName) const;
+    /// How many times the names of products have been compared in this run, which grows with the catalogue
+    /// and no faster.
+    static uint64_t NamesCompared();
     /// Whether the package table has loaded and says what the product holds, so that it may be offered.
     bool KnowsContents(std::string_view productName) const;
     /// Tells the handler of all that the player owns, until it has once found something. Grants no contents.
@@ -80,7 +85,14 @@ private:
     void OnRestoreCompleted();
     void PrintLog(std::string_view line) const;
 
+    /// Counts its comparisons.
+    struct SameName {
+        bool operator()(const std::string& one, const std::string& other) const;
+    };
+
     std::vector<StoreProduct> _products;
+    /// Where each product is in `_products`.
+    std::unordered_map<std::string, size_t, std::hash<std::string>, SameName> _productIndex;
     PurchaseGrants _grants;
     bool _isLoadingShown = false;
     bool _isInitCalled = false;

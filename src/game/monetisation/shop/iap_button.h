@@ -24,6 +24,10 @@ public:
 
     std::string packageName;
     Handle<Label> moneyPrice;
+    /// The card's own tag, and the one that says that it is the best value of its list. The shop shows one
+    /// of them at most; either may be absent.
+    Handle<SceneObject> tag;
+    Handle<SceneObject> bestValueTag;
     /// Chooses how the contents arrive. They arrive without it too: see PurchaseGrants.
     std::function<void(const std::string&, IAPButton&)> purchasedAction;
 

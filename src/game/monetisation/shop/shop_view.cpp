@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/activity.h"
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/ui/ui_popup.h"
 #include "game/analytics/events/analytics.h"
+#include "game/board/boosters/boosters_config.h"
 #include "game/flow/game_master.h"
 #include "game/framework/sound/sound_helper.h"
 #include "game/framework/ui/ui_popup_base.h"
@@ -58,6 +62,22 @@ bool ShopView::IsNoAdsPackage(std::string_view productName) {
     return IsOf(productName, REMOVE_ADS) || IsOf(productName, NO_ADS_BUNDLE);
 }
 
+double ShopView::ValuePerPrice(std::string_view productName) {
+    const PackagesHandler* packages = PackagesHandler::Instance();
+    const BoostersConfig* boosters = BoostersConfig::Instance();
+    const std::optional<StorePrice> price = Use<StoreService>().PriceOf(productName);
+    if (!packages || !boosters || !price || price->amount <= 0) return 0;
+    const Bundle bundle = packages->GetBundle(productName);
+    const auto worth = [boosters](BoosterType type, int amount) {
+        const BoosterConfig* row = boosters->GetConfig(type);
+        return row ? static_cast<double>(row->Price) * std::max(amount, 0) : 0.0;
+    };
+    const double coins = std::max(bundle.Gold, 0);
+    return (coins + worth(BoosterType::HAMMER, bundle.Hammer) + worth(BoosterType::SWAP, bundle.Swap) +
+            worth(BoosterType::REFRESH, bundle.Refresh)) /
+           price->amount;
+}
+
 void ShopView::OnEnable() {
     if (_items.empty()) IndexItems();
     if (TopOffersHandler* offers = TopOffers()) _topOffers = offers->GetOffers();
@@ -98,6 +118,7 @@ Task<> ShopView::ShowBriefInfoV2() {
     for (const char* key : SHORT_LIST) {
         if (ShouldShowItem(key)) co_await ShowItem(Find(key));
     }
+    MarkBestValue();
 }
 
 Task<> ShopView::ShowAll() {
@@ -126,6 +147,7 @@ Task<> ShopView::ShowAll() {
     }
     // Anything hidden meanwhile may have left a heading bare.
     HideBareHeadings();
+    MarkBestValue();
     scrollRect->SetEnabled(true);
     _needReload = false;
 }
@@ -202,7 +224,29 @@ void ShopView::DisableRemoveAdsPacks() {
         if (SceneObject* item = Find(key)) item->SetActive(false);
     }
     // A full layout that is under way does so when it ends.
-    if (scrollRect->IsEnabled()) HideBareHeadings();
+    if (!scrollRect->IsEnabled()) return;
+    HideBareHeadings();
+    MarkBestValue();
+}
+
+void ShopView::MarkBestValue() {
+    std::vector<IAPButton*> cards;
+    IAPButton* best = nullptr;
+    double bestValue = 0;
+    for (SceneObject* item : scrollRect->content->Object().Children()) {
+        IAPButton* card = item->IsActiveSelf() ? item->Get<IAPButton>() : nullptr;
+        if (!card || !card->bestValueTag) continue;
+        cards.push_back(card);
+        // The first of equals, from the top.
+        if (const double value = ValuePerPrice(card->packageName); value > bestValue) {
+            bestValue = value;
+            best = card;
+        }
+    }
+    for (IAPButton* card : cards) {
+        card->bestValueTag->SetActive(card == best);
+        if (card->tag) card->tag->SetActive(card != best);
+    }
 }
 
 void ShopView::OnPurchaseIAP(const std::string& productName, IAPButton& button) {

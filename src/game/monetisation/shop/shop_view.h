@@ -23,6 +23,9 @@ public:
     static constexpr const char* FIND_BUNDLE_KEY = "Find Bundle";
 
     static bool IsNoAdsPackage(std::string_view productName);
+    /// What the product gives, its boosters counted at their price in coins, for each unit of its price in
+    /// the store; 0 while either is unknown.
+    static double ValuePerPrice(std::string_view productName);
 
     void Hide();
     void OnMoreOffersPressed();
@@ -71,6 +74,8 @@ private:
     bool IsDue(size_t index) const;
     /// Hides the headings that have come to stand over nothing.
     void HideBareHeadings();
+    /// Tags the card of the list that gives the most for its price, and it alone, in place of its own tag.
+    void MarkBestValue();
     Task<> CloseSoon();
     Task<> RequestRestore();
     Task<> DisableRemoveAdsPacksAfterRestore();

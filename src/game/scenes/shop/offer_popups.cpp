@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include <fmt/core.h>
@@ -38,14 +39,16 @@ void AddPrice(Kit::Parent parent, const Spot& spot, std::string product) {
     ProductCards::PriceButton(package, spot, package);
 }
 
-/// A large picture, a line about it, the contents and the price.
+/// A large picture, a line about it, the contents and the price. A package that removes ads says so among its
+/// contents, as its card in the shop does.
 template <class Package>
 void AddSingleOffer(RectTransform& panel, const std::string& product, const char* sprite,
                     const char* textKey) {
+    constexpr bool REMOVES_ADS = std::is_base_of_v<Cellvane::NoAdsPackage, Package>;
     Kit::Rays(panel, At::Top(0, 400, 520, 520), Theme::GOLD.WithAlpha(0.6f));
     Kit::Picture(panel, At::Top(0, 400, 380, 320), sprite);
     Kit::Words(panel, At::Top(0, 680, 740, 130), Kit::Inked(46).Wrapped(), textKey);
-    ProductCards::Contents(panel, At::Top(0, 880, 760, 230), "coins_3", false).Show(product);
+    ProductCards::Contents(panel, At::Top(0, 880, 760, 230), "coins_3", REMOVES_ADS).Show(product);
     AddPrice<Package>(panel, At::Bottom(0, 140, 500, 150), product);
 }
 

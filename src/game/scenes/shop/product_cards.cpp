@@ -55,12 +55,20 @@ void PriceButton(Kit::Parent parent, const Spot& spot, Cellvane::IAPButton& prod
     product.Listen(button.onClick, &Cellvane::IAPButton::OnButtonPressed);
 }
 
-void Tag(Kit::Parent card, const char* key) {
-    if (!key) return;
+SceneObject* Tag(Kit::Parent card, const char* key) {
+    if (!key) return nullptr;
     Box& rim = Kit::Rounded(card, At::TopLeft(96, 14, 240, 60), Theme::WHITE, 34);
     rim.Object().SetLocalRotation(AngleAxis(4, VEC3_FORWARD));
     Kit::Words(Kit::Rounded(rim, At::Fill(5), Theme::RED, 29), At::Fill(16, 2, 16, 2),
                Kit::Inked(Theme::SMALL_TEXT, Theme::WHITE), key);
+    return &rim.Object();
+}
+
+void Tags(Kit::Parent card, Cellvane::IAPButton& product, const char* key) {
+    product.tag = Tag(card, key);
+    SceneObject* best = Tag(card, "SHOP_TAG_BEST");
+    best->SetActive(false);
+    product.bestValueTag = best;
 }
 
 }  // namespace ProductCards

@@ -29,6 +29,9 @@ Amounts Contents(Kit::Parent parent, const Spot& spot, const char* sprite, bool 
 void PriceButton(Kit::Parent parent, const Spot& spot, Cellvane::IAPButton& product);
 
 /// A tilted red label over the top left corner of a card. Without a key there is none.
-void Tag(Kit::Parent card, const char* key);
+SceneObject* Tag(Kit::Parent card, const char* key);
+/// The card's own tag, if it has a key, and in its place the one that the shop shows on the best value of a
+/// list.
+void Tags(Kit::Parent card, Cellvane::IAPButton& product, const char* key);
 
 }  // namespace ProductCards

@@ -35,7 +35,7 @@ constexpr std::array<BundleCard, 7> BUNDLES = {{
     {DOUBLE_PACK, "SHOP_DOUBLE_PACK", "coins_3", Theme::RED, nullptr, true},
     {NO_ADS_BUNDLE, "SHOP_NO_ADS_BUNDLE", "bundle_2", Theme::PURPLE, nullptr, true},
     {ShopView::FIND_BUNDLE_KEY, "SHOP_FIND", "coins_4", Theme::TEAL},
-    {LEGENDARY_BUNDLE, "SHOP_LEGENDARY", "bundle_3", Theme::GOLD, "SHOP_TAG_BEST"},
+    {LEGENDARY_BUNDLE, "SHOP_LEGENDARY", "bundle_3", Theme::GOLD},
 }};
 
 struct CoinCard {
@@ -50,7 +50,7 @@ constexpr std::array<CoinCard, 6> COIN_PACKS = {{
     {"Large Golds Package", "coins_3", "SHOP_TAG_POPULAR"},
     {"Huge Golds Package", "coins_4"},
     {"Giant Golds Package", "coins_5"},
-    {"Mega Golds Package", "coins_6", "SHOP_TAG_BEST"},
+    {"Mega Golds Package", "coins_6"},
 }};
 
 /// Lets the item grow into place whenever it is activated.
@@ -104,7 +104,7 @@ void AddBundle(ShopView& shop, const BundleCard& bundle) {
     Kit::Words(foot, At::Fill(44, 20, PRICE.x + 50, 20),
                Kit::Outlined(62, bundle.color).Aligned(TextAlign::Left), bundle.titleKey);
     ProductCards::PriceButton(foot, PriceAtRight(), package);
-    ProductCards::Tag(card, bundle.tagKey);
+    ProductCards::Tags(card, package, bundle.tagKey);
 }
 
 void AddRemoveAds(ShopView& shop) {
@@ -124,7 +124,7 @@ void AddCoinPack(ShopView& shop, const CoinCard& pack) {
     package.coinPosition = Kit::Picture(card, At::Left(150, -2, 220, 168), pack.sprite).Object();
     package.coinAmount = Kit::Text(card, At::Left(460, 0, 340, 110), Kit::Inked(84).Aligned(TextAlign::Left));
     ProductCards::PriceButton(card, PriceAtRight(), package);
-    ProductCards::Tag(card, pack.tagKey);
+    ProductCards::Tags(card, package, pack.tagKey);
 }
 
 void AddHeading(ShopView& shop, const char* key) {
