@@ -45,6 +45,7 @@ def stored_item(name):
 
 
 IN_A_LEVEL = stored_once(json.dumps({RECORD: json.dumps(PLAYER_IN_A_LEVEL)}))
+PLAYER_AT_HOME = {"isOldUser": True, "currentLevel": 3, "ingameCurrency": 100}
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -164,8 +165,8 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual([line for line in logged if not re.search(self.expected_errors, line)], [])
         self.assertEqual([url for url in self.browser.requests() if not url.startswith((self.address, "data:", "blob:"))], [])
 
-    def open(self, before_scripts="", browser=None):
-        tab = GameTab(browser or self.browser, FIXED_CHANCE + before_scripts)
+    def open(self, before_scripts="", browser=None, new_window=False):
+        tab = GameTab(browser or self.browser, FIXED_CHANCE + before_scripts, new_window)
         tab.call("Page.navigate", url=self.address)
         return tab
 
@@ -444,3 +445,38 @@ class BrowserTest(unittest.TestCase):
         first.call("Page.bringToFront")
         self.assertEqual(first.record()["savedRandomStacks"], ["YYY", "GGB", ""])
         self.assertEqual(first.message(), "played-elsewhere")
+
+    def test_two_tabs_on_screen_never_finish_a_purchase_that_did_not_last(self):
+        self.expected_errors += FAILED_WRITES
+        at_home = stored_once(json.dumps({RECORD: json.dumps(PLAYER_AT_HOME)}))
+        shop = drive("tap AddCoins", "settle", "state", profile=PLAYER_AT_HOME)["controls"]
+        sheet = drive("tap AddCoins", "settle", "tap Small Golds Package", "settle", "state", profile=PLAYER_AT_HOME)["controls"]
+        centre = {c["name"]: (c["rect"][0] + c["rect"][2] / 2, c["rect"][1] + c["rect"][3] / 2) for c in shop + sheet}
+
+        def tap(tab, *names):
+            """Taps each while the game shows, and not the page's message that may take its place."""
+            for name in names:
+                if tab.message() is None:
+                    tab.tap(centre[name])
+                    tab.play_for(1.5)
+
+        # The second tab takes no lock: its browser has none, or it has not waited for the first's.
+        for locks in ("", NO_LOCKS):
+            with self.subTest(first="without locks" if locks else "with locks"):
+                browser = Chromium()
+                self.addCleanup(browser.close)
+                first = self.open(locks + at_home, browser, new_window=True).wait_until_started()
+                tap(first, "AddCoins")
+                second = self.open(NO_LOCKS, browser, new_window=True).wait_until_started()
+                self.assertEqual([tab.evaluate("document.visibilityState") for tab in (first, second)], ["visible"] * 2)
+                tap(second, "AddCoins", "Small Golds Package", "Confirm")
+                self.assertEqual(second.record()["ingameCurrency"], 700)
+
+                tap(first, "Small Golds Package", "Confirm")
+                first.play_for(1)
+                self.assertEqual(first.message(), "played-elsewhere")
+                completed = [line for line in browser.console() if line.startswith("IAP ---------- Purchased Completed")]
+                self.assertEqual(len(completed), 1)
+                first.evaluate("document.querySelector('#played-elsewhere a').click()")
+                self.assertEqual(first.wait_until_started().record()["ingameCurrency"], 700)
+                self.assertEqual(browser.errors(), [])
