@@ -25,6 +25,8 @@ RECORD = "com.quendal.cellvane"
 FIXED_CHANCE = "{ let n = 1; crypto.getRandomValues = (a) => (a.forEach((_, i) => (a[i] = n = (n * 75) % 65537)), a); }"
 FAILED_WRITES = "|Writing failed|could not be (written|stored)"
 NO_LOCKS = "delete Navigator.prototype.locks;"
+COUNT_ASKS_TO_KEEP = """window.asksToKeep = 0;
+    StorageManager.prototype.persist = async () => (++asksToKeep, true);"""
 BLOCK_STORAGE = """for (const name of ['localStorage', 'indexedDB'])
     Object.defineProperty(window, name, { get() { throw new DOMException('blocked'); } });"""
 
@@ -278,7 +280,9 @@ class BrowserTest(unittest.TestCase):
 
     def test_a_new_player_wins_level_one_and_finds_it_won_after_a_reload(self):
         board = drive("state")["board"]
-        tab = self.open().wait_until_started()
+        tab = self.open(COUNT_ASKS_TO_KEEP).wait_until_started()
+        # The browser is asked to keep the storage once the player has won, when it is likelier to agree.
+        self.assertEqual(tab.evaluate("asksToKeep"), 0)
         for _ in range(40):
             record = tab.record()
             if record["currentLevel"] > 0:
@@ -287,6 +291,7 @@ class BrowserTest(unittest.TestCase):
                 tab.drag(*best_drop(record, board))
             tab.play_for(3)
         self.assertEqual(tab.stored_record()["currentLevel"], 1)
+        self.assertEqual(tab.evaluate("asksToKeep"), 1)
 
         tab.call("Page.reload")
         tab.wait_until_started()

@@ -54,13 +54,16 @@ const storage = {
     /** The writes counted so far, and the number of the last that has lasted. */
     written: 0,
     lasted: 0,
+    /** Whether the browser has shown that all of it goes when the window closes, and whether it has been asked to keep it. */
+    endsWithTheWindow: false,
+    askedToKeep: false,
 
     async open() {
         try {
             const opening = indexedDB.open('cellvane', 1);
             opening.onupgradeneeded = () => opening.result.createObjectStore('items');
             this.database = await result(opening);
-            await this.load();
+            await Promise.all([this.load(), this.learnWhetherItEndsWithTheWindow()]);
         } catch (error) {
             console.warn(error);
             this.database = null;
@@ -86,6 +89,25 @@ const storage = {
             console.warn(error);
         }
         for (const [key, text] of this.uncarried) this.items.set(key, text);
+    },
+
+    /**
+     * Firefox's private windows, and Safari's, refuse the origin's private file system, which their other windows
+     * and Chromium's all give; Chromium's private windows cannot be told from the others.
+     */
+    async learnWhetherItEndsWithTheWindow() {
+        try {
+            await navigator.storage?.getDirectory?.();
+        } catch (error) {
+            this.endsWithTheWindow = error.name === 'SecurityError';
+        }
+    },
+
+    /** Asked once a level is won: browsers keep the storage of a page that is played, or ask the player. */
+    askToKeep() {
+        if (this.askedToKeep || document.hidden || !navigator.storage?.persist) return;
+        this.askedToKeep = true;
+        navigator.storage.persist().catch((error) => console.warn(error));
     },
 
     read(key) {
