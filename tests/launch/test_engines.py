@@ -151,9 +151,7 @@ class EngineTest:
         )
         size = sum((SITE / name).stat().st_size * count for name, count in downloads.items() if name != "empty")
         print(f"{size} bytes ... ", end="", flush=True)
-        # WebKitGTK's service worker shares no cache with the page, and the page cannot hand it its own bytes.
-        again = {"index.html": 2} if self.Engine is WebKit else {}
-        self.assertEqual({name: count for name, count in downloads.items() if count > 1}, again)
+        self.assertEqual({name: count for name, count in downloads.items() if count > 1}, {})
         self.assertGreaterEqual(downloads.keys(), {"index.html", "cellvane.js", "cellvane.wasm", "assets.pack", "later.pack"})
 
 
