@@ -92,8 +92,8 @@ const storage = {
     },
 
     /**
-     * Firefox's private windows, and Safari's, refuse the origin's private file system, which their other windows
-     * and Chromium's all give; Chromium's private windows cannot be told from the others.
+     * Firefox's private windows refuse the origin's private file system with a SecurityError, which its other
+     * windows give; Chromium's private windows cannot be told from the others, and WebKitGTK's has no such system.
      */
     async learnWhetherItEndsWithTheWindow() {
         try {
