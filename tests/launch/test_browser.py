@@ -162,10 +162,14 @@ class BrowserTest(unittest.TestCase):
         wait_for(lambda: tab.evaluate("!!navigator.serviceWorker.controller"), "the service worker")
 
     def tearDown(self):
-        self.assertEqual(self.browser.errors(), [])
-        logged = [line for line in self.browser.console() if line.startswith("Error: ")]
+        self.assert_quiet(self.browser)
+
+    def assert_quiet(self, browser):
+        """Nothing was thrown or logged as an error but what the test expects, and nothing left this machine."""
+        self.assertEqual(browser.errors(), [])
+        logged = [line for line in browser.console() if line.startswith("Error: ")]
         self.assertEqual([line for line in logged if not re.search(self.expected_errors, line)], [])
-        self.assertEqual([url for url in self.browser.requests() if not url.startswith((self.address, "data:", "blob:"))], [])
+        self.assertEqual([url for url in browser.requests() if not url.startswith((self.address, "data:", "blob:"))], [])
 
     def open(self, before_scripts="", browser=None, new_window=False):
         tab = GameTab(browser or self.browser, FIXED_CHANCE + before_scripts, new_window)
@@ -471,17 +475,20 @@ class BrowserTest(unittest.TestCase):
                 browser = Chromium()
                 self.addCleanup(browser.close)
                 first = self.open(locks + at_home, browser, new_window=True).wait_until_started()
+                # The first opens the shop while it is up to date; then the second starts from its progress and buys.
                 tap(first, "AddCoins")
                 second = self.open(NO_LOCKS, browser, new_window=True).wait_until_started()
                 self.assertEqual([tab.evaluate("document.visibilityState") for tab in (first, second)], ["visible"] * 2)
                 tap(second, "AddCoins", "Small Golds Package", "Confirm")
                 self.assertEqual(second.record()["ingameCurrency"], 700)
 
+                # The first, now behind, buys too: it says so at its first write, and no purchase of its is finished.
                 tap(first, "Small Golds Package", "Confirm")
                 first.play_for(1)
                 self.assertEqual(first.message(), "played-elsewhere")
                 completed = [line for line in browser.console() if line.startswith("IAP ---------- Purchased Completed")]
                 self.assertEqual(len(completed), 1)
+                # Going on there, it has the second's purchase.
                 first.evaluate("document.querySelector('#played-elsewhere a').click()")
                 self.assertEqual(first.wait_until_started().record()["ingameCurrency"], 700)
-                self.assertEqual(browser.errors(), [])
+                self.assert_quiet(browser)

@@ -54,7 +54,7 @@ const storage = {
     /** The writes counted so far, and the number of the last that has lasted. */
     written: 0,
     lasted: 0,
-    /** Whether the browser has shown that all of it goes when the window closes, and whether it has been asked to keep it. */
+    /** Whether the browser has shown that all of it goes with the window, and whether it has been asked to keep it. */
     endsWithTheWindow: false,
     askedToKeep: false,
 
@@ -103,7 +103,7 @@ const storage = {
         }
     },
 
-    /** Asked once a level is won: browsers keep the storage of a page that is played, or ask the player. */
+    /** Asked at the first quiet moment while the game shows, a won level: browsers favour a page that is played. */
     askToKeep() {
         if (this.askedToKeep || document.hidden || !navigator.storage?.persist) return;
         this.askedToKeep = true;
