@@ -12,7 +12,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev)
 BENCH_PACKAGES=(libbenchmark-dev)
 FUZZ_PACKAGES=(libclang-rt-dev llvm)
 WEB_PACKAGES=(emscripten binaryen terser python3)
-LAUNCH_PACKAGES=(xvfb xauth xdotool xfonts-base chromium webkit2gtk-driver firefox-esr python3 python3-pil python3-selenium python3-websockets)
+LAUNCH_PACKAGES=(xvfb xauth xdotool xfonts-base chromium webkit2gtk-driver gir1.2-webkit2-4.1 firefox-esr python3 python3-gi python3-pil python3-selenium python3-websockets)
 
 # Set CMAKE_BUILD_PARALLEL_LEVEL to use fewer cores.
 JOBS=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}

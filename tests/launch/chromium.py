@@ -93,9 +93,10 @@ class Chromium:
 class Tab:
     """Positions are in the device's pixels, as the driver's are."""
 
-    def __init__(self, browser, before_scripts=""):
+    def __init__(self, browser, before_scripts="", new_window=False):
+        """A tab of a window of its own stays on screen beside the others, as in split screen."""
         self._browser = browser
-        self._target = browser.call("Target.createTarget", url="about:blank")["targetId"]
+        self._target = browser.call("Target.createTarget", url="about:blank", newWindow=new_window)["targetId"]
         self._session = browser.call("Target.attachToTarget", targetId=self._target, flatten=True)["sessionId"]
         for domain in ("Page", "Runtime", "Log", "Network"):
             self.call(f"{domain}.enable")

@@ -43,9 +43,11 @@ PREFERENCES = {
 class Firefox:
     """A page of one tab. Positions are in the device's pixels, as the driver's are."""
 
-    def __init__(self):
+    def __init__(self, private=False):
+        """A private window's storage goes when it closes."""
         self._profile = Path(tempfile.mkdtemp())
-        lines = (f"user_pref({json.dumps(name)}, {json.dumps(value)});\n" for name, value in PREFERENCES.items())
+        preferences = {**PREFERENCES, "browser.privatebrowsing.autostart": private}
+        lines = (f"user_pref({json.dumps(name)}, {json.dumps(value)});\n" for name, value in preferences.items())
         (self._profile / "user.js").write_text("".join(lines))
         self._loop = asyncio.new_event_loop()
         self._start()

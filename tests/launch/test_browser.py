@@ -25,6 +25,8 @@ RECORD = "com.quendal.cellvane"
 FIXED_CHANCE = "{ let n = 1; crypto.getRandomValues = (a) => (a.forEach((_, i) => (a[i] = n = (n * 75) % 65537)), a); }"
 FAILED_WRITES = "|Writing failed|could not be (written|stored)"
 NO_LOCKS = "delete Navigator.prototype.locks;"
+COUNT_ASKS_TO_KEEP = """window.asksToKeep = 0;
+    StorageManager.prototype.persist = async () => (++asksToKeep, true);"""
 BLOCK_STORAGE = """for (const name of ['localStorage', 'indexedDB'])
     Object.defineProperty(window, name, { get() { throw new DOMException('blocked'); } });"""
 
@@ -45,6 +47,7 @@ def stored_item(name):
 
 
 IN_A_LEVEL = stored_once(json.dumps({RECORD: json.dumps(PLAYER_IN_A_LEVEL)}))
+PLAYER_AT_HOME = {"isOldUser": True, "currentLevel": 3, "ingameCurrency": 100}
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -159,13 +162,17 @@ class BrowserTest(unittest.TestCase):
         wait_for(lambda: tab.evaluate("!!navigator.serviceWorker.controller"), "the service worker")
 
     def tearDown(self):
-        self.assertEqual(self.browser.errors(), [])
-        logged = [line for line in self.browser.console() if line.startswith("Error: ")]
-        self.assertEqual([line for line in logged if not re.search(self.expected_errors, line)], [])
-        self.assertEqual([url for url in self.browser.requests() if not url.startswith((self.address, "data:", "blob:"))], [])
+        self.assert_quiet(self.browser)
 
-    def open(self, before_scripts="", browser=None):
-        tab = GameTab(browser or self.browser, FIXED_CHANCE + before_scripts)
+    def assert_quiet(self, browser):
+        """Nothing was thrown or logged as an error but what the test expects, and nothing left this machine."""
+        self.assertEqual(browser.errors(), [])
+        logged = [line for line in browser.console() if line.startswith("Error: ")]
+        self.assertEqual([line for line in logged if not re.search(self.expected_errors, line)], [])
+        self.assertEqual([url for url in browser.requests() if not url.startswith((self.address, "data:", "blob:"))], [])
+
+    def open(self, before_scripts="", browser=None, new_window=False):
+        tab = GameTab(browser or self.browser, FIXED_CHANCE + before_scripts, new_window)
         tab.call("Page.navigate", url=self.address)
         return tab
 
@@ -277,7 +284,9 @@ class BrowserTest(unittest.TestCase):
 
     def test_a_new_player_wins_level_one_and_finds_it_won_after_a_reload(self):
         board = drive("state")["board"]
-        tab = self.open().wait_until_started()
+        tab = self.open(COUNT_ASKS_TO_KEEP).wait_until_started()
+        # The browser is asked to keep the storage once the player has won, when it is likelier to agree.
+        self.assertEqual(tab.evaluate("asksToKeep"), 0)
         for _ in range(40):
             record = tab.record()
             if record["currentLevel"] > 0:
@@ -286,6 +295,7 @@ class BrowserTest(unittest.TestCase):
                 tab.drag(*best_drop(record, board))
             tab.play_for(3)
         self.assertEqual(tab.stored_record()["currentLevel"], 1)
+        self.assertEqual(tab.evaluate("asksToKeep"), 1)
 
         tab.call("Page.reload")
         tab.wait_until_started()
@@ -444,3 +454,41 @@ class BrowserTest(unittest.TestCase):
         first.call("Page.bringToFront")
         self.assertEqual(first.record()["savedRandomStacks"], ["YYY", "GGB", ""])
         self.assertEqual(first.message(), "played-elsewhere")
+
+    def test_two_tabs_on_screen_never_finish_a_purchase_that_did_not_last(self):
+        self.expected_errors += FAILED_WRITES
+        at_home = stored_once(json.dumps({RECORD: json.dumps(PLAYER_AT_HOME)}))
+        shop = drive("tap AddCoins", "settle", "state", profile=PLAYER_AT_HOME)["controls"]
+        sheet = drive("tap AddCoins", "settle", "tap Small Golds Package", "settle", "state", profile=PLAYER_AT_HOME)["controls"]
+        centre = {c["name"]: (c["rect"][0] + c["rect"][2] / 2, c["rect"][1] + c["rect"][3] / 2) for c in shop + sheet}
+
+        def tap(tab, *names):
+            """Taps each while the game shows, and not the page's message that may take its place."""
+            for name in names:
+                if tab.message() is None:
+                    tab.tap(centre[name])
+                    tab.play_for(1.5)
+
+        # The second tab takes no lock: its browser has none, or it has not waited for the first's.
+        for locks in ("", NO_LOCKS):
+            with self.subTest(first="without locks" if locks else "with locks"):
+                browser = Chromium()
+                self.addCleanup(browser.close)
+                first = self.open(locks + at_home, browser, new_window=True).wait_until_started()
+                # The first opens the shop while it is up to date; then the second starts from its progress and buys.
+                tap(first, "AddCoins")
+                second = self.open(NO_LOCKS, browser, new_window=True).wait_until_started()
+                self.assertEqual([tab.evaluate("document.visibilityState") for tab in (first, second)], ["visible"] * 2)
+                tap(second, "AddCoins", "Small Golds Package", "Confirm")
+                self.assertEqual(second.record()["ingameCurrency"], 700)
+
+                # The first, now behind, buys too: it says so at its first write, and no purchase of its is finished.
+                tap(first, "Small Golds Package", "Confirm")
+                first.play_for(1)
+                self.assertEqual(first.message(), "played-elsewhere")
+                completed = [line for line in browser.console() if line.startswith("IAP ---------- Purchased Completed")]
+                self.assertEqual(len(completed), 1)
+                # Going on there, it has the second's purchase.
+                first.evaluate("document.querySelector('#played-elsewhere a').click()")
+                self.assertEqual(first.wait_until_started().record()["ingameCurrency"], 700)
+                self.assert_quiet(browser)

@@ -8,7 +8,7 @@ import unittest
 
 import chromium
 from firefox import Firefox
-from support import PLAYER_IN_A_LEVEL, cell_at, drive, game_time, reference_picture, wait_for, wait_for_picture
+from support import BUILD, PLAYER_IN_A_LEVEL, cell_at, drive, game_time, reference_picture, wait_for, wait_for_picture
 import test_browser
 from test_browser import RECORD, SAVE, SITE, QuietHandler, start_server, stored_item
 from webkit import WebKit
@@ -151,9 +151,7 @@ class EngineTest:
         )
         size = sum((SITE / name).stat().st_size * count for name, count in downloads.items() if name != "empty")
         print(f"{size} bytes ... ", end="", flush=True)
-        # WebKitGTK's service worker shares no cache with the page, and the page cannot hand it its own bytes.
-        again = {"index.html": 2} if self.Engine is WebKit else {}
-        self.assertEqual({name: count for name, count in downloads.items() if count > 1}, again)
+        self.assertEqual({name: count for name, count in downloads.items() if count > 1}, {})
         self.assertGreaterEqual(downloads.keys(), {"index.html", "cellvane.js", "cellvane.wasm", "assets.pack", "later.pack"})
 
 
@@ -167,3 +165,19 @@ class WebKitTest(EngineTest, unittest.TestCase):
 
 class FirefoxTest(EngineTest, unittest.TestCase):
     Engine, name = Firefox, "firefox"
+
+    def test_a_private_window_says_once_that_the_progress_goes_when_it_closes(self):
+        told = "[Storage] The browser keeps this progress only until its window closes"
+        private = Firefox(private=True)
+        self.addCleanup(private.close)
+        for page in (self.page, private):
+            page.open(self.address, {})
+            # Reloaded, it says nothing more.
+            for load in ("first", "reloaded"):
+                wait_for(lambda: page.evaluate("!!document.querySelector('#cover.lifted')"), "the game to start")
+                page.evaluate(game_time(3))
+                (BUILD / "launch").mkdir(exist_ok=True)
+                page.screenshot().save(BUILD / "launch" / f"firefox-{'private' if page is private else 'window'}-{load}.png")
+                page.reload()
+        self.assertEqual([sum(told in line for line in page.console()) for page in (self.page, private)], [0, 1])
+        self.assertEqual(private.errors(), [])

@@ -3,7 +3,11 @@
 import io
 import json
 import os
+import shutil
+import signal
+import tempfile
 import warnings
+from pathlib import Path
 
 from PIL import Image
 from selenium import webdriver
@@ -18,15 +22,30 @@ from support import SIZE, wait_for
 
 # WebKitGTK cannot pretend to a phone's density, so one CSS pixel is one of the device's.
 DENSITY = 1
+BROWSER = Path(__file__).with_name("webkit_browser.py")
+
+
+class BrowserOptions(Options):
+    @property
+    def default_capabilities(self):
+        # The driver would take the name for its own MiniBrowser's, which this browser is not.
+        return {key: value for key, value in super().default_capabilities.items() if key != "browserName"}
 
 
 class WebKit:
-    """A page in one window. Positions are in the device's pixels, as the driver's are."""
+    """A page in one window of a browser that keeps its data in a folder of its own, as a phone's does. Positions
+    are in the device's pixels, as the driver's are."""
 
     def __init__(self):
         # Each call waits at most this long, also for a driver that hangs.
         RemoteConnection.set_timeout(180)
-        options = Options()
+        self._data = Path(tempfile.mkdtemp())
+        self._start()
+
+    def _start(self):
+        options = BrowserOptions()
+        options.binary_location = str(BROWSER)
+        options.add_argument(f"--data={self._data}")
         # Whatever is not for this machine goes to a port where nothing listens.
         nowhere = "127.0.0.1:9"
         options.proxy = Proxy({"proxyType": "manual", "httpProxy": nowhere, "sslProxy": nowhere, "noProxy": ["127.0.0.1"]})
@@ -49,6 +68,13 @@ class WebKit:
 
     def close(self):
         self._driver.quit()
+        shutil.rmtree(self._data, ignore_errors=True)
+
+    def kill_and_restart(self):
+        """Ends all of the browser's processes at once, as a phone's system does, and starts it on the same data."""
+        os.killpg(int((self._data / "pid").read_text()), signal.SIGKILL)
+        self._driver.service.stop()
+        self._start()
 
     def open(self, url, stored):
         """Opens the page with these items already in its localStorage, as a returning player's browser has.

@@ -34,6 +34,9 @@ public:
     /// A quiet moment, such as a won level or a pause, when the store may tidy what it has written, at a
     /// cost that a frame in play should not bear.
     virtual void Settle() {}
+    /// False where the device is known to throw away what is written here when the window that plays closes,
+    /// as a browser does in a private window that the page can recognise.
+    virtual bool OutlivesTheWindow() const { return true; }
     /// Runs `action` once all that Write has taken would outlive a crash of the device's system: at once
     /// where a write lasts when it answers, later where the system finishes it in the background.
     virtual void WhenLasting(Action action) { action(); }

@@ -15,6 +15,8 @@
 #include "engine/core/waits.h"
 #include "engine/core/weak.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/set_aside.h"
 #include "engine/ui/ui_panel.h"
 #include "game/analytics/attribution/attribution_helper.h"
@@ -68,6 +70,8 @@ namespace {
 
 /// How long a start waits to take up a log-in that the sign-in has kept.
 constexpr double RESUME_TIME_OUT = 4;
+/// The preference that marks that the player has been told that the storage ends with the window.
+constexpr std::string_view TOLD_OF_THE_WINDOW = "told_storage_ends_with_window";
 
 }  // namespace
 
@@ -206,6 +210,15 @@ Task<> Boot::OnDoneLoadingDependencies() {
     GuiViewHelper::HideGeneralGUI(UINameConstants::LoadingView, false, false);
     TellOfProgressKeptAside();
     Listen(SetAside::onTold(), &Boot::TellOfProgressKeptAside);
+    TellIfProgressEndsWithTheWindow();
+}
+
+void Boot::TellIfProgressEndsWithTheWindow() {
+    if (Use<KeyValueStore>().OutlivesTheWindow() || Preferences::HasKey(TOLD_OF_THE_WINDOW)) return;
+    Log::Warning("[Storage] The browser keeps this progress only until its window closes");
+    Preferences::SetInt(TOLD_OF_THE_WINDOW, 1);
+    PopUpManager::Instance().ShowPopup(Localized("UI_WINDOW_ONLY_TITLE"), Localized("UI_WINDOW_ONLY"),
+                                       nullptr, "");
 }
 
 void Boot::TellOfProgressKeptAside() {

@@ -40,6 +40,8 @@ private:
     void OnAttributionIDReturn(std::string id);
     /// Shows a notice of the saved progress that could not be read and has been kept aside, if there is any.
     void TellOfProgressKeptAside();
+    /// Once for as long as the storage lasts.
+    void TellIfProgressEndsWithTheWindow();
     void InitRemoteConfig();
     void InitLocalization();
     void InitPackageHandlerConfig();

@@ -26,6 +26,10 @@ char* StorageRead(const char* key);
 int StorageWrite(const char* key, const char* text);
 /// The number of the last write that has lasted. It lasts with all that came before it.
 int StorageLasted();
+/// Asks the browser, once while the page is shown, to keep the page's storage when it runs short of room.
+void StorageAskToKeep();
+/// Whether the browser has shown that the page's storage ends with its window, as in a private window.
+bool StorageEndsWithTheWindow();
 
 char* DeviceLocale();
 void DeviceVibrate(int milliseconds);

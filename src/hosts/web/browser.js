@@ -53,6 +53,14 @@ mergeInto(LibraryManager.library, {
         return Module.page.storage.lasted;
     },
 
+    StorageAskToKeep: function () {
+        Module.page.storage.askToKeep();
+    },
+
+    StorageEndsWithTheWindow: function () {
+        return Module.page.storage.endsWithTheWindow;
+    },
+
     DeviceLocale: function () {
         return allocateUTF8((navigator.language || '').replace('-', '_'));
     },

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hosts/common/map_store.h"
+#include "hosts/web/browser.h"
 
 /// A store in one item of the page's storage (see page/page.js), since only the write of a single item is
 /// atomic. It answers from memory, and the page stores each write in the background: a write lasts a moment
@@ -16,6 +17,9 @@ public:
 
     bool Write(const Batch& batch) override;
     void WhenLasting(Action action) override;
+    /// A quiet moment is one at which the browser may agree to keep the page's storage under pressure too.
+    void Settle() override { StorageAskToKeep(); }
+    bool OutlivesTheWindow() const override { return !StorageEndsWithTheWindow(); }
     /// Runs what has waited for writes that have lasted since.
     void Poll();
 

@@ -37,8 +37,8 @@ const finished = (transaction) =>
 /**
  * The game's items, in IndexedDB: localStorage would keep a write in the browser's memory for up to a minute.
  * The game reads them from memory, so all are read before it starts, and its writes are stored in the background,
- * one transaction at a time. Each stores the item's next version, which fails if another tab has stored that
- * version first: a tab that is behind overwrites nothing.
+ * one transaction at a time. Each stores the item's next version, and none where another tab has stored anything
+ * since this one read: a tab that is behind overwrites nothing, and nothing that waits for its write to last runs.
  */
 const storage = {
     database: null,
@@ -54,13 +54,16 @@ const storage = {
     /** The writes counted so far, and the number of the last that has lasted. */
     written: 0,
     lasted: 0,
+    /** Whether the browser has shown that all of it goes with the window, and whether it has been asked to keep it. */
+    endsWithTheWindow: false,
+    askedToKeep: false,
 
     async open() {
         try {
             const opening = indexedDB.open('cellvane', 1);
             opening.onupgradeneeded = () => opening.result.createObjectStore('items');
             this.database = await result(opening);
-            await this.load();
+            await Promise.all([this.load(), this.learnWhetherItEndsWithTheWindow()]);
         } catch (error) {
             console.warn(error);
             this.database = null;
@@ -86,6 +89,25 @@ const storage = {
             console.warn(error);
         }
         for (const [key, text] of this.uncarried) this.items.set(key, text);
+    },
+
+    /**
+     * Firefox's private windows refuse the origin's private file system with a SecurityError, which its other
+     * windows give; Chromium's private windows cannot be told from the others, and WebKitGTK's has no such system.
+     */
+    async learnWhetherItEndsWithTheWindow() {
+        try {
+            await navigator.storage?.getDirectory?.();
+        } catch (error) {
+            this.endsWithTheWindow = error.name === 'SecurityError';
+        }
+    },
+
+    /** Asked at the first quiet moment while the game shows, a won level: browsers favour a page that is played. */
+    askToKeep() {
+        if (this.askedToKeep || document.hidden || !navigator.storage?.persist) return;
+        this.askedToKeep = true;
+        navigator.storage.persist().catch((error) => console.warn(error));
     },
 
     read(key) {
@@ -129,38 +151,49 @@ const storage = {
 
     /**
      * Stores the next version of each item, and removes those before the last. The last stays, since WebKit has
-     * been seen to keep only the removals of a transaction that the page's end cuts short.
+     * been seen to keep only the removals of a transaction that the page's end cuts short. Nothing is stored where
+     * another tab has stored anything since this one read: a transaction sees only what was committed before it,
+     * so the keys are read in the same transaction as the write.
      */
     async store(items) {
         const before = new Map(this.versions);
         const transaction = this.database.transaction('items', 'readwrite', { durability: 'strict' });
         const records = transaction.objectStore('items');
-        // Together with the first write, so that nothing is carried over twice or over a newer write.
-        const carried = [...(this.uncarried ?? [])].filter(([key]) => !items.has(key));
-        if (this.uncarried) records.add(true, CARRIED);
-        for (const [key, text] of [...carried, ...items]) {
-            const version = (this.versions.get(key) ?? 0) + 1;
-            records.add(text, [key, version]);
-            records.delete(IDBKeyRange.bound([key], [key, version - 1], false, true));
-            this.versions.set(key, version);
-        }
-        // Not waiting for the page's next task, which a page that the browser freezes would not run.
-        transaction.commit?.();
+        let behind = false;
+        const stored = records.getAllKeys();
+        stored.onsuccess = () => {
+            if ((behind = this.isBehind(stored.result))) return transaction.abort();
+            // Together with the first write, so that nothing is carried over twice or over a newer write.
+            const carried = [...(this.uncarried ?? [])].filter(([key]) => !items.has(key));
+            if (this.uncarried) records.add(true, CARRIED);
+            for (const [key, text] of [...carried, ...items]) {
+                const version = (this.versions.get(key) ?? 0) + 1;
+                records.add(text, [key, version]);
+                records.delete(IDBKeyRange.bound([key], [key, version - 1], false, true));
+                this.versions.set(key, version);
+            }
+            // Not waiting for the answers to these, which a page that the browser freezes would not hear.
+            transaction.commit?.();
+        };
         try {
             await finished(transaction);
             this.uncarried = null;
         } catch (error) {
             this.versions = before;
-            throw error;
+            throw behind ? new DOMException('another tab has stored since this one read', 'ConstraintError') : error;
         }
+    },
+
+    /** Whether any of these keys is of a version that this tab has not read or written. */
+    isBehind(keys) {
+        const newer = ([key, version]) => version > (this.versions.get(key) ?? 0);
+        return keys.some((key) => (Array.isArray(key) ? newer(key) : this.uncarried !== null));
     },
 
     /** Whether another tab has stored anything since this one last read or wrote. */
     async changedElsewhere() {
         try {
-            const keys = await result(this.database.transaction('items').objectStore('items').getAllKeys());
-            const newer = ([key, version]) => version > (this.versions.get(key) ?? 0);
-            return keys.some((key) => (Array.isArray(key) ? newer(key) : this.uncarried !== null));
+            return this.isBehind(await result(this.database.transaction('items').objectStore('items').getAllKeys()));
         } catch {
             return false;
         }
