@@ -119,10 +119,14 @@ private:
     static OnlineData SettledRecord(const OnlineCopy& copy, const Settlement::Settled& settled,
                                     const Meeting& meeting);
     /// What the record is to take in one change, with the note of this install that it has.
-    std::vector<Database::Change> Changes(const std::string& dataID, Database::Change record,
+    std::vector<Database::Change> Changes(const std::string& dataID, std::vector<Database::Change> record,
                                           const std::string& stamp) const;
-    /// Unless the record `isStored`, it is written whole by the next sync.
-    void Adopt(const OnlineCopy& copy, OnlineData settled, UserProfile& userProfile, bool isStored);
+    /// Gives the profile the settled progress, and what it has gained or spent `since` the meeting began.
+    /// Unless the record `isStored`, it is given every member by the next sync.
+    void Adopt(const OnlineCopy& copy, OnlineData settled, const SyncedProgress& since,
+               UserProfile& userProfile, bool isStored);
+    /// Adds the coins and boosters of `since`, and raises the levels to its own.
+    static void Gain(UserProfile& userProfile, const SyncedProgress& since);
     void Mirror(const OnlineCopy& copy, UserProfile& userProfile);
     void TakeProgress();
     void AdoptEntry(const std::optional<HighscoreEntryInfo>& entry);
