@@ -135,11 +135,14 @@ TEST_F(GameOnlineDataTest, WhatANewerVersionStoredOutlastsEveryWriteOfThisOne) {
           {{"amount", 0}},
           {{"amount", "x"}, {"kind", "bomb"}}}},
     };
+    // What the newer version writes while this one mirrors the record.
+    nlohmann::json meanwhile;
     const auto expectTheirs = [&](const char* after) {
         SCOPED_TRACE(after);
         nlohmann::json stored = At("users/me");
         for (const char* key : {"xp", "season", "dt", "mpd", "cc", "sync", "pg"})
             EXPECT_EQ(stored[key], theirs[key]) << key;
+        for (const auto& [key, value] : meanwhile.items()) EXPECT_EQ(stored[key], value) << key;
         EXPECT_EQ(stored["b"][0]["expires"], 99);
         EXPECT_EQ(stored["b"][3], theirs["b"][3]);
         EXPECT_EQ(At("leaderboards/global/me/frame"), "gold");
@@ -155,6 +158,8 @@ TEST_F(GameOnlineDataTest, WhatANewerVersionStoredOutlastsEveryWriteOfThisOne) {
         Fetch();
         ASSERT_TRUE(Mirror().IsFetchedData());
         expectTheirs("the meeting");
+        meanwhile[start == 1 ? "app" : "ft"] = {{"since", start}};
+        for (const auto& [key, value] : meanwhile.items()) Put("users/me/" + key, DumpJson(value));
         Profile().AddCoins(1);
         Wait(31'000);
         expectTheirs("a member alone");

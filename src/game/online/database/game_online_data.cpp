@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -93,7 +92,7 @@ Task<bool> GameOnlineData::Meet(OnlineCopy copy, Settlement::Device device, Meet
             leaves.Write(OnlinePaths::User(copy.dataID), settled.added);
         if (!co_await database->Store(Changes(copy.dataID, write, leaves.sync), OnlineDB::REQUEST_TIME_OUT))
             co_return false;
-        leaves.isStored = true;
+        leaves.MarkStored(leaves.Texts());
     }
     if (meeting.afterStored && !co_await meeting.afterStored()) co_return false;
     UserProfile& taker = meeting.taker();
@@ -275,20 +274,19 @@ Task<bool> GameOnlineData::Flush() {
     // The note of this write goes first, so that the next meeting can learn whether it landed.
     const bool stored = SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch) &&
                         co_await database->Store(std::move(write->changes), OnlineDB::REQUEST_TIME_OUT);
-    NoteAnswer(write->dataID, write->stamp, write->given, stored);
+    NoteAnswer(*write, stored);
     co_return stored;
 }
 
-void GameOnlineData::NoteAnswer(const std::string& dataID, const std::string& stamp,
-                                const SyncedProgress& given, bool stored) {
-    if (!_isFetchedData || _dataID != dataID) return;
+void GameOnlineData::NoteAnswer(const RecordWrite& write, bool stored) {
+    if (!_isFetchedData || _dataID != write.dataID) return;
     if (stored) {
-        _onlineData->isStored = true;
-        return _userProfile->SetSynced(stamp, given);
+        _onlineData->MarkStored(write.members);
+        return _userProfile->SetSynced(write.stamp, write.given);
     }
     // Refused: the next write gives it again.
     _accounted = _userProfile->Synced();
-    if (_userProfile->PendingSyncTime() == stamp) _userProfile->SetPending({}, {});
+    if (_userProfile->PendingSyncTime() == write.stamp) _userProfile->SetPending({}, {});
 }
 
 bool GameOnlineData::SyncRecord() {
@@ -306,9 +304,8 @@ bool GameOnlineData::SyncRecord() {
         OnlineDB* database = OnlineDB::Instance();
         if (!database) return;
         // Only an answer tells, at the next meeting, that the record holds this; or else the install's note.
-        database->WriteAsync(
-            write.changes, Weak(this, [this, dataID = write.dataID, stamp = write.stamp, given = write.given](
-                                          bool stored) { NoteAnswer(dataID, stamp, given, stored); }));
+        database->WriteAsync(write.changes,
+                             Weak(this, [this, write](bool stored) { NoteAnswer(write, stored); }));
     }));
     return true;
 }
@@ -327,12 +324,12 @@ std::optional<GameOnlineData::RecordWrite> GameOnlineData::PrepareRecord() {
         return changed.substr(path.Text().size() + 1);
     };
     std::vector<Database::Change> changes;
+    std::map<std::string, std::string> members;
     if (_cachedUserData.size() > 1 || _forceSyncJson) {
         TakeProgress();
         _onlineData->sync = now;
-        std::set<std::string> changed;
-        for (const auto& each : _cachedUserData) changed.insert(memberOf(each.first));
-        changes = Changes(_dataID, _onlineData->Write(path, added, changed), now);
+        changes = Changes(_dataID, _onlineData->Write(path, added), now);
+        members = _onlineData->Texts();
         given = held;
     } else if (!_cachedUserData.empty()) {
         const std::string key = memberOf(_cachedUserData.begin()->first);
@@ -354,8 +351,12 @@ std::optional<GameOnlineData::RecordWrite> GameOnlineData::PrepareRecord() {
             given.boosterDatas[kind] =
                 kind < held.boosterDatas.size() ? held.boosterDatas[kind] : BoosterData();
         }
+        if (_onlineData->Texts().contains(key)) members[key] = json;
         changes = Changes(_dataID, {OnlineData::WriteMember(path, key, std::move(json))}, now);
-        if (!_onlineData->unreadable.contains("sync")) changes.push_back({path.Child("sync"), DumpJson(now)});
+        if (!_onlineData->unreadable.contains("sync")) {
+            changes.push_back({path.Child("sync"), DumpJson(now)});
+            members["sync"] = DumpJson(now);
+        }
         _onlineData->sync = now;
     } else {
         return std::nullopt;
@@ -363,7 +364,7 @@ std::optional<GameOnlineData::RecordWrite> GameOnlineData::PrepareRecord() {
     _cachedUserData.clear();
     _accounted = given;
     _userProfile->SetPending(now, given);
-    return RecordWrite{std::move(changes), _dataID, now, std::move(given)};
+    return RecordWrite{std::move(changes), _dataID, now, std::move(given), std::move(members)};
 }
 
 /// The profile is what the record mirrors, whether or not each change of it has been heard.

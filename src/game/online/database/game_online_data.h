@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -139,10 +140,11 @@ private:
         std::string stamp;
         /// What the record will have been given once it lands.
         SyncedProgress given;
+        /// The texts of the members other than progress that the record will hold once it lands.
+        std::map<std::string, std::string> members;
     };
     std::optional<RecordWrite> PrepareRecord();
-    void NoteAnswer(const std::string& dataID, const std::string& stamp, const SyncedProgress& given,
-                    bool stored);
+    void NoteAnswer(const RecordWrite& write, bool stored);
     void SyncOnLeaving();
     /// Answers false when the changes stay for a later sync, since an earlier write still waits.
     bool SyncRecord();

@@ -55,11 +55,6 @@ bool IsProgress(std::string_view key) {
     return key == "g" || key == "l" || key == "ll" || key == "b";
 }
 
-/// The other members that this version keeps up to date.
-bool IsKept(std::string_view key) {
-    return key == "sync" || key == "gg" || key == "app" || key == "fb" || key == "cc";
-}
-
 /// A level or an amount: 0 where there is none.
 int AmountIn(const json& object, const char* key, int most) {
     const auto member = object.find(key);
@@ -108,15 +103,28 @@ OnlineData OnlineData::Parse(std::string_view json) {
             record.unreadable.insert(key);
         }
     });
+    record.known = record.Texts();
     return record;
+}
+
+std::map<std::string, std::string> OnlineData::Texts() const {
+    std::map<std::string, std::string> texts;
+    ForEachField(*this, [&](const char* key, const auto& field) {
+        if (!IsProgress(key) && !unreadable.contains(key)) texts[key] = DumpJson(field);
+    });
+    return texts;
+}
+
+void OnlineData::MarkStored(const std::map<std::string, std::string>& texts) {
+    isStored = true;
+    for (const auto& [key, text] : texts) known[key] = text;
 }
 
 std::string OnlineData::BoosterKey(size_t kind) {
     return fmt::format("b/{}/amount", kind);
 }
 
-std::vector<Database::Change> OnlineData::Write(const DatabasePath& path, const SyncedProgress& added,
-                                                const std::set<std::string>& changed) const {
+std::vector<Database::Change> OnlineData::Write(const DatabasePath& path, const SyncedProgress& added) const {
     // Each member is a change of its own, since a change replaces all that lies below its path.
     std::vector<Database::Change> changes{
         {path.Child("l"), DumpJson(l), {""}},
@@ -135,11 +143,12 @@ std::vector<Database::Change> OnlineData::Write(const DatabasePath& path, const 
         changes.push_back(
             {path.Child("b").Child(std::to_string(kind)).Child("IsInfinityBooster"), DumpJson(isInfinite)});
     }
-    ForEachField(*this, [&](const char* key, const auto& field) {
-        if (IsProgress(key) || unreadable.contains(key)) return;
-        if (isStored && !IsKept(key) && !changed.contains(key)) return;
-        changes.push_back({path.Child(key), DumpJson(field)});
-    });
+    // The time stamp is renewed by every write.
+    for (const auto& [key, text] : Texts()) {
+        const auto stored = known.find(key);
+        if (isStored && key != "sync" && stored != known.end() && stored->second == text) continue;
+        changes.push_back({path.Child(key), text});
+    }
     return changes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,11 +26,15 @@ struct OnlineData {
     static OnlineData Parse(std::string_view json);
     /// The changes that write the record at `path`, as one write. The coins and boosters of `added` are added
     /// to those stored, whatever another device has added meanwhile, and no level that another device has
-    /// stored is lowered. Of the other members, it gives those that this version keeps (the time stamp, the
-    /// accounts and the country) and those named in `changed`; a record that is not stored yet is given every
-    /// member. It never writes a member that was `unreadable`, nor booster kinds that this game lacks.
-    std::vector<Database::Change> Write(const DatabasePath& path, const SyncedProgress& added,
-                                        const std::set<std::string>& changed = {}) const;
+    /// stored is lowered. Of the other members, it gives the time stamp and those that differ from what is
+    /// `known`, so that what another version has written since stays; a record that is not stored yet is
+    /// given every member. It never writes a member that was `unreadable`, nor booster kinds that this game
+    /// lacks.
+    std::vector<Database::Change> Write(const DatabasePath& path, const SyncedProgress& added) const;
+    /// The JSON text of each member but the levels, the coins, the boosters and those that were unreadable.
+    std::map<std::string, std::string> Texts() const;
+    /// The database holds `texts`, from Texts() or of some members, since a write of them was stored.
+    void MarkStored(const std::map<std::string, std::string>& texts);
     /// A write of the member `key` alone, by the same rule: a level's `json` is the level, and the coins' or
     /// a booster's amount is what to add.
     static Database::Change WriteMember(const DatabasePath& path, std::string_view key, std::string json);
@@ -68,6 +73,9 @@ struct OnlineData {
 
     /// Whether the database holds the record. Until it does, a write gives it every member.
     bool isStored = false;
+    /// The text of each member of Texts() as this version last knew the database to hold it: as read, or as
+    /// written since.
+    std::map<std::string, std::string> known;
     /// The members that were stored with a type that this version does not expect. They belong to another
     /// version, and are left as they are.
     std::set<std::string> unreadable;
