@@ -181,6 +181,28 @@ TEST_F(GameOnlineDataTest, WhatANewerVersionStoredOutlastsEveryWriteOfThisOne) {
     }
 }
 
+TEST_F(GameOnlineDataTest, ARecordTakenAsItStandsIsKnownAlsoWhenItsStampIsAnotherVersions) {
+    // The device spends, and is killed before that is written; meanwhile another phone adds to the record.
+    for (const char* sync : {"1700000000", R"("")", R"("5")"}) {
+        SCOPED_TRACE(sync);
+        store.entries.clear();
+        onlineRecords.entries.clear();
+        Restart();
+        MakeManagers();
+        Put("users/me", fmt::format(R"({{"l":11,"g":70,"fb":"1","sync":{}}})", sync));
+        Fetch();
+        ASSERT_TRUE(Mirror().IsFetchedData());
+        ASSERT_TRUE(Profile().TrySpendCoins(20));
+        Frames(2);
+        Kill();
+        Put("users/me/g", "170");
+        Restart();
+        MakeManagers();
+        Fetch();
+        EXPECT_EQ(Profile().InGameCurrency(), 150) << "what each phone did counts";
+    }
+}
+
 TEST_F(GameOnlineDataTest, AFractionIsReadAsTheDatabaseAddsToIt) {
     Put("users/me", R"({"l":11.5,"g":1.5,"b":[{"amount":2.7}],"fb":"1","sync":"5"})");
     Fetch();

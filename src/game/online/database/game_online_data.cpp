@@ -168,7 +168,10 @@ void GameOnlineData::Adopt(const OnlineCopy& copy, OnlineData settled, const Syn
     userProfile.SetGoogleId(settled.gg);
     userProfile.SetFacebookId(settled.fb);
     userProfile.SetAppleId(settled.app);
-    if (isStored) userProfile.SetSynced(settled.sync, stored);
+    // A record taken as it stands may hold no stamp that this version reads; the device knows it all the
+    // same.
+    if (isStored)
+        userProfile.SetSynced(settled.sync.empty() ? TimerHandler::NowInSecondsStr() : settled.sync, stored);
     userProfile.MarkDirty();
     if (GameMaster* master = GameMaster::Instance()) master->SetDataID(copy.dataID);
 

@@ -12,7 +12,8 @@
 
 /// The player's record in the online database, stored under these field names. Other versions of the game
 /// share it, and may store members that this one does not know, or give a member another type: a write of
-/// this version gives the record only the members that it keeps, and leaves all else as it is stored.
+/// this version gives the record only what this version has changed of it, and leaves all else as it is
+/// stored.
 struct OnlineData {
     /// Past it, a level or a loop level is one that no player reaches.
     static constexpr int MAX_LEVEL = 100'000;
