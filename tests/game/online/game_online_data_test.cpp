@@ -237,6 +237,7 @@ TEST_F(GameOnlineDataTest, WhatTheDeviceGainsWhileAMeetingWaitsForTheDatabaseIsK
             Restart();
             MakeManagers();
             Put("users/me", R"({"l":11,"g":70,"b":[{"amount":1}],"fb":"1","sync":"5"})");
+            Put("leaderboards/global/me", R"({"s":12,"n":"Ann","a":1})");
             const std::vector<BoosterData> boosters{{1}};
             Profile().SetProfile({.syncTime = "5",
                                   .syncedProgress = {11, 0, 100, boosters},
@@ -248,13 +249,17 @@ TEST_F(GameOnlineDataTest, WhatTheDeviceGainsWhileAMeetingWaitsForTheDatabaseIsK
             const bool wasMirroring = Mirror().IsFetchedData();
             Profile().AddCoins(500);
             Profile().ChangeBoosterAmount(Cellvane::BoosterType::HAMMER, 2);
+            Master().IncreaseLevel();
             Frames(late * 4 + 10);
             ASSERT_TRUE(Mirror().IsFetchedData());
             EXPECT_EQ(Profile().InGameCurrency(), 570);
             EXPECT_EQ(Profile().GetBoosterData(Cellvane::BoosterType::HAMMER).amount, 3);
+            EXPECT_EQ(Profile().CurrentLevel(), 12);
             Wait(31'000);
             EXPECT_EQ(At("users/me/g"), 570);
             EXPECT_EQ(At("users/me/b/0/amount"), 3);
+            EXPECT_EQ(At("users/me/l"), 12);
+            EXPECT_EQ(At("leaderboards/global/me/s"), 13);
             if (wasMirroring) break;
         }
     }

@@ -181,9 +181,6 @@ void GameOnlineData::Adopt(const OnlineCopy& copy, OnlineData settled, const Syn
     _accounted = isStored ? stored : SyncedProgress();
     Mirror(copy, userProfile);
     _forceSyncJson = !isStored || Settlement::HasChanged(userProfile.HeldProgress(), stored);
-    if (userProfile.CurrentLevel() != stored.currentLevel ||
-        userProfile.CurrentLoopLevel() != stored.loopLevel)
-        OnUserScoreChanged(GameMaster::Instance()->DisplayLevel());
     // The entry may be new.
     SyncData();
 }
@@ -230,6 +227,10 @@ void GameOnlineData::AdoptEntry(const std::optional<HighscoreEntryInfo>& entry) 
     profile.SetUserAvatar(_userEntry.avatarId);
     if (entry) profile.SetChangedName(true);
     if (isNameless || !entry) CacheWholeEntry();
+    // The device may have gone further than its entry shows: while a meeting waited, or while nothing could
+    // be written.
+    if (const int level = GameMaster::Instance()->DisplayLevel(); _userEntry.score < level)
+        OnUserScoreChanged(level);
 }
 
 void GameOnlineData::ResetFetchingData() {
