@@ -2,7 +2,10 @@
 #include <array>
 #include <map>
 
+#include "engine/core/json.h"
 #include "game/flow/game_master.h"
+#include "game/online/database/online_paths.h"
+#include "services/local/online/json_tree.h"
 #include "support/game_test.h"
 
 namespace {
@@ -89,6 +92,20 @@ protected:
     }
     static int FirstOpen() {
         return GameMaster::Instance()->GetUserProfile().TimeStampInSeconds_firstTimeOpen();
+    }
+
+    /// The labels of the leaderboard's page.
+    std::vector<std::string> Board() {
+        Click("Leaderboard");
+        const std::vector<std::string> labels = State().labels;
+        Click("Home");
+        return labels;
+    }
+
+    static std::string DataID() { return GameMaster::Instance()->DataID(); }
+    nlohmann::json At(const DatabasePath& path) {
+        const std::string json = JsonTree(onlineRecords).Get(path);
+        return json.empty() ? nlohmann::json() : ParseJson(json);
     }
 
     /// Both phones are new, and the online store empty.
@@ -196,6 +213,67 @@ TEST_F(TwoDevices, TwoPhonesThatPlayOneAccountAtOnceBothEndWithEveryPack) {
     EXPECT_EQ(Held(), both);
     PickUp(SECOND);
     EXPECT_EQ(Held(), both) << "and no restart counts a pack twice";
+}
+
+TEST_F(TwoDevices, APhoneThatIsBehindShowsThePlayersRowAsTheOtherDoes) {
+    PickUp(FIRST, R"({"isOldUser": true, "currentLevel": 11, "ingameCurrency": 340})");
+    LogIn("Ann");
+    PickUp(SECOND, R"({"isOldUser": true, "currentLevel": 2, "ingameCurrency": 20})");
+    LogIn("Ann");
+    PickUp(FIRST);
+    Play(0, 0);
+    Play(0, 0);
+    Quit();
+
+    // The second phone cannot reach the database as it starts, and so stays where it was.
+    switches.SetMode(ServiceId::Database, ServiceMode::Hang);
+    PickUp(SECOND);
+    switches.SetMode(ServiceId::Database, ServiceMode::Ok);
+    ASSERT_EQ(Held().level, 12);
+    const std::vector<std::string> behind = Board();
+    EXPECT_THAT(behind, testing::Contains("14"));
+    EXPECT_THAT(behind, testing::Not(testing::Contains("12")));
+    PickUp(FIRST);
+    EXPECT_EQ(Board(), behind);
+    PickUp(SECOND);
+    EXPECT_EQ(Held().level, 14);
+}
+
+TEST_F(TwoDevices, WhatANewerVersionStoredOutlastsEveryStartAndWinOfThisOne) {
+    PickUp(FIRST, R"({"isOldUser": true, "currentLevel": 11, "ingameCurrency": 340})");
+    LogIn("Ann");
+    const DatabasePath record = OnlinePaths::User(DataID());
+    Quit();
+    // A newer version on another phone: members that this one does not know, members of types that it does
+    // not expect, and a fraction where it keeps whole coins.
+    const nlohmann::json theirs = {{"xp", 1200},
+                                   {"season", {{"pass", "gold"}, {"tier", 7}}},
+                                   {"dt", {{"today", {1, 2}}}},
+                                   {"cc", 44},
+                                   {"mpd", "v2"},
+                                   {"sync", 1700000000}};
+    std::vector<Database::Change> changes{{record.Child("g"), "340.5"},
+                                          {record.Child("b").Child("0").Child("expires"), "99"}};
+    for (const auto& [key, value] : theirs.items()) changes.push_back({record.Child(key), DumpJson(value)});
+    JsonTree(onlineRecords).Write(changes);
+
+    const auto expectTheirs = [&] {
+        for (const auto& [key, value] : theirs.items()) EXPECT_EQ(At(record.Child(key)), value) << key;
+        EXPECT_EQ(At(record.Child("b").Child("0").Child("expires")), 99);
+    };
+
+    PickUp(SECOND, R"({"isOldUser": true, "currentLevel": 2, "ingameCurrency": 20})");
+    LogIn("Ann");
+    EXPECT_EQ(Held(), (Progress{12, 340, {0, 0, 0}}));
+    for (const Phone phone : {FIRST, SECOND, FIRST}) {
+        PickUp(phone);
+        EXPECT_EQ(AccountButton(), "Log out") << "the kept log-in is taken up";
+        Play(10, 1);
+        expectTheirs();
+    }
+    PickUp(SECOND);
+    EXPECT_EQ(Held(), (Progress{15, 370, {3, 0, 0}}));
+    expectTheirs();
 }
 
 }  // namespace

@@ -31,20 +31,29 @@ std::string DumpJson(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-int JsonToInt(const json& value) {
-    const auto number = value.get<double>();
-    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
-        return static_cast<int>(number);
+std::optional<int64_t> WholeNumberOf(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<uint64_t>();
+        if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+        return static_cast<int64_t>(number);
     }
-    throw std::out_of_range("a number does not fit 32 bits");
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (!value.is_number_float()) return std::nullopt;
+    // A double cannot hold the largest int64_t, but it can hold the first number beyond.
+    const auto number = value.get<double>();
+    if (!(std::abs(number) < 0x1p63)) return std::nullopt;
+    return static_cast<int64_t>(number);
 }
 
 int64_t JsonToInt64(const json& value) {
-    constexpr uint64_t LARGEST = std::numeric_limits<int64_t>::max();
-    // A double cannot hold the largest, but it can hold the first number beyond.
-    const bool fits = value.is_number_float()
-                          ? std::abs(value.get<double>()) < 0x1p63
-                          : !value.is_number_unsigned() || value.get<uint64_t>() <= LARGEST;
-    if (!fits) throw std::out_of_range("a number does not fit 64 bits");
-    return value.get<int64_t>();
+    if (!value.is_number()) throw std::invalid_argument("a number was expected");
+    if (const std::optional<int64_t> number = WholeNumberOf(value)) return *number;
+    throw std::out_of_range("a number does not fit 64 bits");
+}
+
+int JsonToInt(const json& value) {
+    const int64_t number = JsonToInt64(value);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        throw std::out_of_range("a number does not fit 32 bits");
+    return static_cast<int>(number);
 }

@@ -20,7 +20,13 @@ nlohmann::json ParseJson(std::string_view text);
 /// Compact text; bytes that are not UTF-8 are replaced.
 std::string DumpJson(const nlohmann::json& value);
 
-/// A number that must fit an int; a fraction is dropped.
+/// The one reading of a whole number, by which everything that reads a stored amount or level reads it, so
+/// that two readers of one value never see two numbers: a fraction is dropped, towards 0. Nothing for what is
+/// not a number, and for a number past 64 bits.
+std::optional<int64_t> WholeNumberOf(const nlohmann::json& value);
+
+/// A number that must fit an int, read as WholeNumberOf reads it. Throws std::out_of_range for a number that
+/// does not fit, and std::invalid_argument for what is not a number.
 int JsonToInt(const nlohmann::json& value);
 int64_t JsonToInt64(const nlohmann::json& value);
 

@@ -18,7 +18,8 @@ public:
         /// Replaces all that is at and below the path; "null" removes it.
         std::string json;
         /// Members of the value ("b/0/amount" for one below another), or "" for the value itself, whose whole
-        /// number is left as stored where that is higher than the one written.
+        /// number is left as stored where that is higher than the one written. A number is read as
+        /// WholeNumberOf reads it, as the game reads what it is given.
         std::vector<std::string> keepHigher = {};
         /// Members, as above, whose whole number is added to the one stored, which is 0 where none is; the
         /// sum is never below 0. Two devices that add at once both count, as with a server's increment.

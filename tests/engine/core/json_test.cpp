@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,30 @@ TEST(Json, AWholeNumberThatDoesNotFitItsFieldIsRefused) {
     EXPECT_EQ(Read<std::vector<int>>("[1, -2]"), (std::vector{1, -2}));
     for (const char* list : {"[1, 1e18]", "[4294967296]", "7"})
         EXPECT_THROW(Read<std::vector<int>>(list), std::exception) << list;
+}
+
+TEST(Json, AWholeNumberIsReadOneWayWhateverItIsStoredAs) {
+    const struct {
+        const char* text;
+        std::optional<int64_t> number;
+    } cases[] = {
+        {"7", 7},
+        {"-7", -7},
+        {"1.5", 1},
+        {"-1.5", -1},
+        {"0.99", 0},
+        {"14.0", 14},
+        {"9223372036854775807", std::numeric_limits<int64_t>::max()},
+        {"9223372036854775808", std::nullopt},
+        {"1e300", std::nullopt},
+        {"true", std::nullopt},
+        {R"("3")", std::nullopt},
+        {"null", std::nullopt},
+        {"[1]", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WholeNumberOf(ParseJson(c.text)), c.number) << c.text;
+    EXPECT_EQ(Read<int>("2.9"), 2) << "a field reads the same number";
+    EXPECT_THROW(Read<int>("true"), std::invalid_argument);
 }
 
 TEST(Json, NestingIsCountedOutsideTextsOnly) {

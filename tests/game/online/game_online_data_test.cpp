@@ -4,6 +4,7 @@
 #include "game/online/database/settlement.h"
 #include "game/online/online_test.h"
 #include "hosts/native/curl_http.h"
+#include "support/late_database.h"
 #include "support/one_shot_server.h"
 
 namespace {
@@ -101,10 +102,12 @@ TEST_F(GameOnlineDataTest, TheDeviceAndTheRecordSettleByOneRule) {
 TEST_F(GameOnlineDataTest, ARecordThatCannotBeReadChangesNothingOnEitherSide) {
     Profile().SetCurrentLevel(30);
     const ProfileData before = Profile().Profile();
+    // Each holds a level or goods that no player has, or that this version cannot read.
     for (const char* record :
          {"[1]", R"({"l":"x"})", R"({"l":-1})", R"({"ll":-1})", R"({"g":-5})", R"({"g":1e99})",
           R"({"b":[{"amount":3},{"amount":-1}]})", R"({"l":100001})", R"({"l":999999})", R"({"ll":100001})",
-          R"({"g":2000000000})", R"({"b":[{"amount":3},{"amount":2000000000}]})"}) {
+          R"({"g":2000000000})", R"({"b":[{"amount":3},{"amount":2000000000}]})", R"({"g":true})",
+          R"({"ll":[2]})", R"({"b":"x"})", R"({"b":[7]})", R"({"b":[{"amount":"3"}]})"}) {
         Put("users/me", record);
         const auto stored = onlineRecords.entries;
         Fetch();
@@ -112,6 +115,153 @@ TEST_F(GameOnlineDataTest, ARecordThatCannotBeReadChangesNothingOnEitherSide) {
         EXPECT_FALSE(Mirror().IsFetchedData()) << record;
         EXPECT_EQ(Profile().Profile(), before) << record;
         EXPECT_EQ(onlineRecords.entries, stored) << record;
+    }
+}
+
+TEST_F(GameOnlineDataTest, WhatANewerVersionStoredOutlastsEveryWriteOfThisOne) {
+    // Members that this version does not know, a booster kind that it lacks, and members that play does not
+    // use with types that it does not expect.
+    const nlohmann::json theirs = {
+        {"xp", 1200},
+        {"season", {{"pass", "gold"}, {"tier", 7}}},
+        {"dt", {{"today", {1, 2}}}},
+        {"mpd", "v2"},
+        {"cc", 44},
+        {"sync", 1700000000},
+        {"pg", "lots"},
+        {"b",
+         {{{"amount", 2}, {"expires", 99}},
+          {{"amount", 1}},
+          {{"amount", 0}},
+          {{"amount", "x"}, {"kind", "bomb"}}}},
+    };
+    // What the newer version writes while this one mirrors the record.
+    nlohmann::json meanwhile;
+    const auto expectTheirs = [&](const char* after) {
+        SCOPED_TRACE(after);
+        nlohmann::json stored = At("users/me");
+        for (const char* key : {"xp", "season", "dt", "mpd", "cc", "sync", "pg"})
+            EXPECT_EQ(stored[key], theirs[key]) << key;
+        for (const auto& [key, value] : meanwhile.items()) EXPECT_EQ(stored[key], value) << key;
+        EXPECT_EQ(stored["b"][0]["expires"], 99);
+        EXPECT_EQ(stored["b"][3], theirs["b"][3]);
+        EXPECT_EQ(At("leaderboards/global/me/frame"), "gold");
+    };
+    Put("users/me", R"({"l":19,"g":70,"fb":"1"})");
+    for (const auto& [key, value] : theirs.items()) Put("users/me/" + key, DumpJson(value));
+    Put("leaderboards/global/me", R"({"s":20,"n":"Ann","a":4,"frame":"gold"})");
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(fmt::format("start {}", start));
+        // Coins that came while the record was out of reach, so that the meeting writes.
+        Profile().AddCoins(5);
+        Fetch();
+        ASSERT_TRUE(Mirror().IsFetchedData());
+        expectTheirs("the meeting");
+        meanwhile[start == 1 ? "app" : "ft"] = {{"since", start}};
+        for (const auto& [key, value] : meanwhile.items()) Put("users/me/" + key, DumpJson(value));
+        Profile().AddCoins(1);
+        Wait(31'000);
+        expectTheirs("a member alone");
+        Profile().ChangeBoosterAmount(Cellvane::BoosterType::SWAP, 1);
+        Profile().SetUserName(fmt::format("Ann {}", start));
+        Master().IncreaseLevel();
+        Wait(31'000);
+        expectTheirs("the whole record and entry");
+        Profile().AddCoins(1);
+        const SyncedProgress held = Profile().HeldProgress();
+        runtime->Quit();
+        expectTheirs("leaving");
+        EXPECT_EQ(At("users/me/g"), held.ingameCurrency);
+        EXPECT_EQ(At("users/me/b/1/amount"), held.boosterDatas.at(1).amount);
+        EXPECT_EQ(At("users/me/l"), 19 + start);
+        EXPECT_EQ(At("leaderboards/global/me/n"), fmt::format("Ann {}", start));
+        Restart();
+        MakeManagers();
+    }
+}
+
+TEST_F(GameOnlineDataTest, ARecordTakenAsItStandsIsKnownAlsoWhenItsStampIsAnotherVersions) {
+    // The device spends, and is killed before that is written; meanwhile another phone adds to the record.
+    for (const char* sync : {"1700000000", R"("")", R"("5")"}) {
+        SCOPED_TRACE(sync);
+        store.entries.clear();
+        onlineRecords.entries.clear();
+        Restart();
+        MakeManagers();
+        Put("users/me", fmt::format(R"({{"l":11,"g":70,"fb":"1","sync":{}}})", sync));
+        Fetch();
+        ASSERT_TRUE(Mirror().IsFetchedData());
+        ASSERT_TRUE(Profile().TrySpendCoins(20));
+        Frames(2);
+        Kill();
+        Put("users/me/g", "170");
+        Restart();
+        MakeManagers();
+        Fetch();
+        EXPECT_EQ(Profile().InGameCurrency(), 150) << "what each phone did counts";
+    }
+}
+
+TEST_F(GameOnlineDataTest, AFractionIsReadAsTheDatabaseAddsToIt) {
+    Put("users/me", R"({"l":11.5,"g":1.5,"b":[{"amount":2.7}],"fb":"1","sync":"5"})");
+    Fetch();
+    EXPECT_EQ(Profile().CurrentLevel(), 11);
+    EXPECT_EQ(Profile().InGameCurrency(), 1);
+    EXPECT_EQ(Profile().GetBoosterData(Cellvane::BoosterType::HAMMER).amount, 2);
+    Profile().AddCoins(5);
+    Wait(31'000);
+    EXPECT_EQ(At("users/me/g"), 6);
+    Profile().ChangeBoosterAmount(Cellvane::BoosterType::HAMMER, 1);
+    Master().IncreaseLevel();
+    Wait(31'000);
+    EXPECT_EQ(At("users/me/b/0/amount"), 3);
+    EXPECT_EQ(At("users/me/l"), 12);
+    EXPECT_EQ(Profile().InGameCurrency(), 6);
+}
+
+TEST_F(GameOnlineDataTest, WhatTheDeviceGainsWhileAMeetingWaitsForTheDatabaseIsKept) {
+    // A purchase that the store delivers at the start, or a flyer that lands, while the database has yet to
+    // answer the meeting's write: at every frame of the meeting, with a database that answers later still.
+    for (const int late : {0, 1, 5}) {
+        provideServices = [late](Runtime& run) {
+            LateDatabase& database = PerRun<LateDatabase>();
+            database.frames = late;
+            run.Provide<Database>(database);
+        };
+        for (int frame = 0;; ++frame) {
+            SCOPED_TRACE(fmt::format("answered {} frames late, coins at frame {}", late, frame));
+            ASSERT_LT(frame, 100);
+            store.entries.clear();
+            onlineRecords.entries.clear();
+            Restart();
+            MakeManagers();
+            Put("users/me", R"({"l":11,"g":70,"b":[{"amount":1}],"fb":"1","sync":"5"})");
+            Put("leaderboards/global/me", R"({"s":12,"n":"Ann","a":1})");
+            const std::vector<BoosterData> boosters{{1}};
+            Profile().SetProfile({.syncTime = "5",
+                                  .syncedProgress = {11, 0, 100, boosters},
+                                  .currentLevel = 11,
+                                  .ingameCurrency = 100,
+                                  .boosterDatas = boosters});
+            Mirror().FetchOnlineData("me", Profile());
+            Frames(frame);
+            const bool wasMirroring = Mirror().IsFetchedData();
+            Profile().AddCoins(500);
+            Profile().ChangeBoosterAmount(Cellvane::BoosterType::HAMMER, 2);
+            Master().IncreaseLevel();
+            Frames(late * 4 + 10);
+            ASSERT_TRUE(Mirror().IsFetchedData());
+            EXPECT_EQ(Profile().InGameCurrency(), 570);
+            EXPECT_EQ(Profile().GetBoosterData(Cellvane::BoosterType::HAMMER).amount, 3);
+            EXPECT_EQ(Profile().CurrentLevel(), 12);
+            Wait(31'000);
+            EXPECT_EQ(At("users/me/g"), 570);
+            EXPECT_EQ(At("users/me/b/0/amount"), 3);
+            EXPECT_EQ(At("users/me/l"), 12);
+            EXPECT_EQ(At("leaderboards/global/me/s"), 13);
+            if (wasMirroring) break;
+        }
     }
 }
 

@@ -55,14 +55,48 @@ TEST_F(LeaderboardManagerTest, ThePlayerStandsBeforeEqualScoresAndOnlyInTheTopHu
 }
 
 TEST_F(LeaderboardManagerTest, UnreadableEntriesAreSkippedAndNamelessOnesNamed) {
-    Put("leaderboards/global", R"({"a":{"s":9},"bad":{"s":8,"n":[1]},"b":{"s":7},"me":{"s":50},
-                                   "c":{"s":6,"n":"two\nlines"}})");
+    // Scores below the first level are no player's either.
+    Put("leaderboards/global", R"({"a":{"s":9},"bad":{"s":8,"n":[1]},"b":{"s":7},"c":{"s":6,"n":"two\nlines"},
+                                   "zero":{"s":0,"n":"Zero"},"low":{"s":-5,"n":"Low"}})");
     const Board board = Read().value();
     ASSERT_EQ(board.size(), 4U);
     EXPECT_THAT(board[0].highscoreEntryInfo.name, testing::MatchesRegex("Player_[0-9]{10}"));
     EXPECT_NE(board[0].highscoreEntryInfo.name, board[1].highscoreEntryInfo.name);
     EXPECT_EQ(board[2].highscoreEntryInfo.name, "two lines");
-    EXPECT_EQ(board[3].userId, "me") << "by the level on this device, not the stored one";
+    EXPECT_EQ(board[3].userId, "me");
+}
+
+TEST_F(LeaderboardManagerTest, ThePlayersRowShowsTheHigherOfTheStoredEntryAndTheLevelHere) {
+    // Another phone of the player's has gone further than this one, or not.
+    Populate(20);
+    const struct {
+        const char* stored;
+        int shown, rank;
+    } cases[] = {
+        {R"({"s":14,"n":"Ann"})", 14, 7},
+        {R"({"s":10,"n":"Ann"})", 12, 9},
+        {R"({"s":-5,"n":"Ann"})", 12, 9},
+        {"null", 12, 9},
+    };
+    manager.Init();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Put("leaderboards/global/me", c.stored);
+        Profile().SetCurrentLevel(11);
+        manager.RefreshUserEntry();
+        const Board board = Read().value();
+        EXPECT_EQ(LeaderboardManager::GetRank(board, "me"), c.rank);
+        EXPECT_EQ(board.at(c.rank - 1).highscoreEntryInfo.score, c.shown);
+        EXPECT_EQ(manager.GetUserEntry().highscoreEntryInfo.score, c.shown);
+    }
+
+    // A win on the phone that is behind brings its row no lower, and one that goes further shows.
+    Put("leaderboards/global/me", R"({"s":14,"n":"Ann"})");
+    Read();
+    for (const int shown : {14, 14, 15}) {
+        Master().IncreaseLevel();
+        EXPECT_EQ(Read(false).value().at(6).highscoreEntryInfo.score, shown);
+    }
 }
 
 TEST_F(LeaderboardManagerTest, EntriesThatCannotBeReadTakeNoPlaceAndTheReadGoesOnBelowThem) {

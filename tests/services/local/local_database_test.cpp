@@ -79,12 +79,13 @@ TEST_F(LocalDatabaseTest, NoIdLeadsOutOfItsPlace) {
 
 TEST_F(LocalDatabaseTest, TheOrderFollowsEveryKindOfWrite) {
     Set("board",
-        R"({"a":{"s":9},"b":{"s":100},"c":{"s":-3},"d":{"s":10},"e":{"s":"x"},"f":{"g":{"s":500}}})");
-    EXPECT_THAT(Top(10), ElementsAre("c", "a", "d", "b"));
+        R"({"a":{"s":9},"b":{"s":100},"c":{"s":-3},"d":{"s":10},"e":{"s":"x"},"f":{"g":{"s":500}},
+            "g":{"s":20.5}})");
+    EXPECT_THAT(Top(10), ElementsAre("c", "a", "d", "g", "b")) << "a fraction counts as its whole part";
     Set("board/c/s", "50");
     Set("board/b", "null");
     Set("board/d", R"({"s":1})");
-    EXPECT_THAT(Top(2), ElementsAre("a", "c"));
+    EXPECT_THAT(Top(2), ElementsAre("g", "c"));
 }
 
 TEST_F(LocalDatabaseTest, DevicesThatWriteAtTheSameMomentLoseNoPlayerAndListNoneTwice) {
@@ -132,6 +133,11 @@ TEST_F(LocalDatabaseTest, AChangeAddsToTheStoredNumbersAndKeepsTheHigherOnes) {
         EXPECT_TRUE(write(c.write));
         EXPECT_EQ(Get("users/a"), c.stored);
     }
+
+    // Another program's fraction is read as the game reads it, and not as no number at all.
+    Set("users/a", R"({"g":1.5,"l":9.5,"b":[{"amount":9223372036854775807}]})");
+    EXPECT_TRUE(write({record, R"({"g":5,"l":3,"b":[{"amount":1}]})", {"l"}, {"g", "b/0/amount"}}));
+    EXPECT_EQ(Get("users/a"), R"({"b":[{"amount":9223372036854775807}],"g":6,"l":9})");
 }
 
 /// "a/a/…/a", with `depth` segments.

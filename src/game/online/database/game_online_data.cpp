@@ -1,6 +1,7 @@
 #include "game/online/database/game_online_data.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -87,13 +88,20 @@ Task<bool> GameOnlineData::Meet(OnlineCopy copy, Settlement::Device device, Meet
         // The record is given only what the device has stored, as by every write of it: a meeting that the
         // device cannot store is given up, as one that the database refuses.
         if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
-        const Database::Change write =
-            OnlineData::Write(OnlinePaths::User(copy.dataID), leaves, settled.added);
+        const std::vector<Database::Change> write =
+            leaves.Write(OnlinePaths::User(copy.dataID), settled.added);
         if (!co_await database->Store(Changes(copy.dataID, write, leaves.sync), OnlineDB::REQUEST_TIME_OUT))
             co_return false;
+        leaves.MarkStored(leaves.Texts());
     }
     if (meeting.afterStored && !co_await meeting.afterStored()) co_return false;
-    Adopt(copy, std::move(leaves), meeting.taker(), !isHeldBack);
+    UserProfile& taker = meeting.taker();
+    // While the meeting waited, the device may have gained or spent: a purchase delivered at the start, or a
+    // flyer that landed. That is the device's own, and goes to the record with the next write.
+    const SyncedProgress since = &taker == meeting.bringer
+                                     ? Settlement::Difference(taker.HeldProgress(), device.held)
+                                     : SyncedProgress();
+    Adopt(copy, std::move(leaves), since, taker, !isHeldBack);
     co_return true;
 }
 OnlineData GameOnlineData::SettledRecord(const OnlineCopy& copy, const Settlement::Settled& settled,
@@ -108,9 +116,9 @@ OnlineData GameOnlineData::SettledRecord(const OnlineCopy& copy, const Settlemen
     return record;
 }
 
-std::vector<Database::Change> GameOnlineData::Changes(const std::string& dataID, Database::Change record,
+std::vector<Database::Change> GameOnlineData::Changes(const std::string& dataID,
+                                                      std::vector<Database::Change> changes,
                                                       const std::string& stamp) const {
-    std::vector<Database::Change> changes{std::move(record)};
     if (const std::string install = InstallID(); !install.empty())
         changes.push_back({OnlinePaths::Writers(dataID).Child(install), DumpJson(stamp)});
     return changes;
@@ -135,15 +143,15 @@ Task<bool> GameOnlineData::StoreProgress(OnlineCopy copy, UserProfile& userProfi
     if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
     userProfile.SetPending(leaves.sync, device.held);
     if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
-    const Database::Change write = OnlineData::Write(OnlinePaths::User(copy.dataID), leaves, settled.added);
+    const std::vector<Database::Change> write = leaves.Write(OnlinePaths::User(copy.dataID), settled.added);
     if (!co_await database->Store(Changes(copy.dataID, write, leaves.sync), OnlineDB::REQUEST_TIME_OUT))
         co_return false;
     userProfile.SetSynced(leaves.sync, device.held);
     co_return true;
 }
 
-void GameOnlineData::Adopt(const OnlineCopy& copy, OnlineData settled, UserProfile& userProfile,
-                           bool isStored) {
+void GameOnlineData::Adopt(const OnlineCopy& copy, OnlineData settled, const SyncedProgress& since,
+                           UserProfile& userProfile, bool isStored) {
     if (copy.record) userProfile.SetIsOldUser(true);
     userProfile.SetInGameCurrency(settled.g);
     userProfile.SetCurrentLevel(settled.l);
@@ -152,23 +160,43 @@ void GameOnlineData::Adopt(const OnlineCopy& copy, OnlineData settled, UserProfi
     constexpr auto KINDS = static_cast<size_t>(Cellvane::BoosterType::Count);
     for (size_t kind = 0; kind < std::min(settled.b.size(), KINDS); ++kind)
         userProfile.GetBoosterData(static_cast<int>(kind)) = settled.b[kind];
+    // What the record holds, once it is stored.
+    const SyncedProgress stored = userProfile.HeldProgress();
+    Gain(userProfile, since);
     if (const std::string country = ToCountryCode(settled.cc); !country.empty())
         userProfile.SetCountryCode(country);
     userProfile.SetGoogleId(settled.gg);
     userProfile.SetFacebookId(settled.fb);
     userProfile.SetAppleId(settled.app);
-    if (isStored) userProfile.SetSynced(settled.sync, userProfile.HeldProgress());
+    // A record taken as it stands may hold no stamp that this version reads; the device knows it all the
+    // same.
+    if (isStored)
+        userProfile.SetSynced(settled.sync.empty() ? TimerHandler::NowInSecondsStr() : settled.sync, stored);
     userProfile.MarkDirty();
     if (GameMaster* master = GameMaster::Instance()) master->SetDataID(copy.dataID);
 
     _onlineData = std::move(settled);
     _onlineData->cc = CountryOf(userProfile);
     // A record not yet written is given all that the profile holds.
-    _accounted = isStored ? userProfile.HeldProgress() : SyncedProgress();
+    _accounted = isStored ? stored : SyncedProgress();
     Mirror(copy, userProfile);
-    _forceSyncJson = !isStored;
+    _forceSyncJson = !isStored || Settlement::HasChanged(userProfile.HeldProgress(), stored);
     // The entry may be new.
     SyncData();
+}
+
+void GameOnlineData::Gain(UserProfile& userProfile, const SyncedProgress& since) {
+    userProfile.SetCurrentLevel(std::max(userProfile.CurrentLevel(), since.currentLevel));
+    userProfile.SetCurrentLoopLevel(std::max(userProfile.CurrentLoopLevel(), since.loopLevel));
+    const auto bounded = [](int held, int change) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{held} + change, 0, Settlement::MAX_AMOUNT));
+    };
+    userProfile.SetInGameCurrency(bounded(userProfile.InGameCurrency(), since.ingameCurrency));
+    for (size_t kind = 0; kind < since.boosterDatas.size(); ++kind) {
+        if (since.boosterDatas[kind].amount == 0) continue;
+        int& amount = userProfile.GetBoosterData(static_cast<int>(kind)).amount;
+        amount = bounded(amount, since.boosterDatas[kind].amount);
+    }
 }
 
 void GameOnlineData::Stop() {
@@ -199,6 +227,10 @@ void GameOnlineData::AdoptEntry(const std::optional<HighscoreEntryInfo>& entry) 
     profile.SetUserAvatar(_userEntry.avatarId);
     if (entry) profile.SetChangedName(true);
     if (isNameless || !entry) CacheWholeEntry();
+    // The device may have gone further than its entry shows: while a meeting waited, or while nothing could
+    // be written.
+    if (const int level = GameMaster::Instance()->DisplayLevel(); _userEntry.score < level)
+        OnUserScoreChanged(level);
 }
 
 void GameOnlineData::ResetFetchingData() {
@@ -246,17 +278,19 @@ Task<bool> GameOnlineData::Flush() {
     // The note of this write goes first, so that the next meeting can learn whether it landed.
     const bool stored = SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch) &&
                         co_await database->Store(std::move(write->changes), OnlineDB::REQUEST_TIME_OUT);
-    NoteAnswer(write->dataID, write->stamp, write->given, stored);
+    NoteAnswer(*write, stored);
     co_return stored;
 }
 
-void GameOnlineData::NoteAnswer(const std::string& dataID, const std::string& stamp,
-                                const SyncedProgress& given, bool stored) {
-    if (!_isFetchedData || _dataID != dataID) return;
-    if (stored) return _userProfile->SetSynced(stamp, given);
+void GameOnlineData::NoteAnswer(const RecordWrite& write, bool stored) {
+    if (!_isFetchedData || _dataID != write.dataID) return;
+    if (stored) {
+        _onlineData->MarkStored(write.members);
+        return _userProfile->SetSynced(write.stamp, write.given);
+    }
     // Refused: the next write gives it again.
     _accounted = _userProfile->Synced();
-    if (_userProfile->PendingSyncTime() == stamp) _userProfile->SetPending({}, {});
+    if (_userProfile->PendingSyncTime() == write.stamp) _userProfile->SetPending({}, {});
 }
 
 bool GameOnlineData::SyncRecord() {
@@ -274,9 +308,8 @@ bool GameOnlineData::SyncRecord() {
         OnlineDB* database = OnlineDB::Instance();
         if (!database) return;
         // Only an answer tells, at the next meeting, that the record holds this; or else the install's note.
-        database->WriteAsync(
-            write.changes, Weak(this, [this, dataID = write.dataID, stamp = write.stamp, given = write.given](
-                                          bool stored) { NoteAnswer(dataID, stamp, given, stored); }));
+        database->WriteAsync(write.changes,
+                             Weak(this, [this, write](bool stored) { NoteAnswer(write, stored); }));
     }));
     return true;
 }
@@ -290,15 +323,25 @@ std::optional<GameOnlineData::RecordWrite> GameOnlineData::PrepareRecord() {
     SyncedProgress given = _accounted;
     given.currentLevel = held.currentLevel;
     given.loopLevel = held.loopLevel;
+    // Past the record's path and its separator.
+    const auto memberOf = [&path](const std::string& changed) {
+        return changed.substr(path.Text().size() + 1);
+    };
     std::vector<Database::Change> changes;
+    std::map<std::string, std::string> members;
     if (_cachedUserData.size() > 1 || _forceSyncJson) {
         TakeProgress();
         _onlineData->sync = now;
-        changes = Changes(_dataID, OnlineData::Write(path, *_onlineData, added), now);
+        changes = Changes(_dataID, _onlineData->Write(path, added), now);
+        members = _onlineData->Texts();
         given = held;
     } else if (!_cachedUserData.empty()) {
-        const std::string& changed = _cachedUserData.begin()->first;
-        const std::string key = changed.substr(path.Text().size() + 1);
+        const std::string key = memberOf(_cachedUserData.begin()->first);
+        // Another version's member, which this one leaves as it is.
+        if (_onlineData->unreadable.contains(key)) {
+            _cachedUserData.clear();
+            return std::nullopt;
+        }
         std::string json = _cachedUserData.begin()->second;
         // The amount that is written is what the record has not been given of it.
         if (key == "g") {
@@ -312,8 +355,12 @@ std::optional<GameOnlineData::RecordWrite> GameOnlineData::PrepareRecord() {
             given.boosterDatas[kind] =
                 kind < held.boosterDatas.size() ? held.boosterDatas[kind] : BoosterData();
         }
-        changes = Changes(_dataID, OnlineData::WriteMember(path, key, std::move(json)), now);
-        changes.push_back({path.Child("sync"), DumpJson(now)});
+        if (_onlineData->Texts().contains(key)) members[key] = json;
+        changes = Changes(_dataID, {OnlineData::WriteMember(path, key, std::move(json))}, now);
+        if (!_onlineData->unreadable.contains("sync")) {
+            changes.push_back({path.Child("sync"), DumpJson(now)});
+            members["sync"] = DumpJson(now);
+        }
         _onlineData->sync = now;
     } else {
         return std::nullopt;
@@ -321,7 +368,7 @@ std::optional<GameOnlineData::RecordWrite> GameOnlineData::PrepareRecord() {
     _cachedUserData.clear();
     _accounted = given;
     _userProfile->SetPending(now, given);
-    return RecordWrite{std::move(changes), _dataID, now, std::move(given)};
+    return RecordWrite{std::move(changes), _dataID, now, std::move(given), std::move(members)};
 }
 
 /// The profile is what the record mirrors, whether or not each change of it has been heard.
@@ -335,9 +382,12 @@ void GameOnlineData::TakeProgress() {
 
 void GameOnlineData::SyncEntry(OnlineDB& database) {
     for (const DatabasePath& path : EntryPaths(_dataID, *_userProfile)) {
-        // No write lowers the level that an entry shows, whichever device is behind.
+        // No write lowers the level that an entry shows, whichever device is behind. Member by member, so
+        // that what another version keeps in the entry stays.
         if (_cachedLeaderboardData.size() > 1 || _forceSyncJson) {
-            database.WriteAsync({{path, _userEntry.ToJson(), {"s"}}});
+            database.WriteAsync({{path.Child("s"), DumpJson(_userEntry.score), {""}},
+                                 {path.Child("n"), DumpJson(_userEntry.name)},
+                                 {path.Child("a"), DumpJson(_userEntry.avatarId)}});
         } else if (!_cachedLeaderboardData.empty()) {
             const auto& [suffix, json] = *_cachedLeaderboardData.begin();
             database.WriteAsync(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,10 +120,14 @@ private:
     static OnlineData SettledRecord(const OnlineCopy& copy, const Settlement::Settled& settled,
                                     const Meeting& meeting);
     /// What the record is to take in one change, with the note of this install that it has.
-    std::vector<Database::Change> Changes(const std::string& dataID, Database::Change record,
+    std::vector<Database::Change> Changes(const std::string& dataID, std::vector<Database::Change> record,
                                           const std::string& stamp) const;
-    /// Unless the record `isStored`, it is written whole by the next sync.
-    void Adopt(const OnlineCopy& copy, OnlineData settled, UserProfile& userProfile, bool isStored);
+    /// Gives the profile the settled progress, and what it has gained or spent `since` the meeting began.
+    /// Unless the record `isStored`, it is given every member by the next sync.
+    void Adopt(const OnlineCopy& copy, OnlineData settled, const SyncedProgress& since,
+               UserProfile& userProfile, bool isStored);
+    /// Adds the coins and boosters of `since`, and raises the levels to its own.
+    static void Gain(UserProfile& userProfile, const SyncedProgress& since);
     void Mirror(const OnlineCopy& copy, UserProfile& userProfile);
     void TakeProgress();
     void AdoptEntry(const std::optional<HighscoreEntryInfo>& entry);
@@ -135,10 +140,11 @@ private:
         std::string stamp;
         /// What the record will have been given once it lands.
         SyncedProgress given;
+        /// The texts of the members other than progress that the record will hold once it lands.
+        std::map<std::string, std::string> members;
     };
     std::optional<RecordWrite> PrepareRecord();
-    void NoteAnswer(const std::string& dataID, const std::string& stamp, const SyncedProgress& given,
-                    bool stored);
+    void NoteAnswer(const RecordWrite& write, bool stored);
     void SyncOnLeaving();
     /// Answers false when the changes stay for a later sync, since an earlier write still waits.
     bool SyncRecord();

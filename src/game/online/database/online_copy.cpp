@@ -3,6 +3,8 @@
 #include <exception>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "game/online/database/online_db.h"
@@ -27,6 +29,11 @@ Task<std::optional<OnlineCopy>> OnlineCopy::Read(std::string dataID, std::string
     copy.recordText = *recordText;
     try {
         if (!recordText->empty()) copy.record = OnlineData::Parse(*recordText);
+        if (copy.record && !copy.record->unreadable.empty())
+            Log::Warning(
+                "[OnlineDB] The record of {} holds members of a type that this version does not read, "
+                "which it leaves as they are: {}",
+                dataID, fmt::join(copy.record->unreadable, ", "));
     } catch (const std::exception& error) {
         Log::Error("[OnlineDB] The record of {} cannot be read: {}", dataID, error.what());
         co_return std::nullopt;

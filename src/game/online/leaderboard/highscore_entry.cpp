@@ -1,6 +1,7 @@
 #include "game/online/leaderboard/highscore_entry.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -19,6 +20,10 @@ HighscoreEntryInfo HighscoreEntryInfo::Parse(std::string_view json) {
     ReadField(in, "s", info.score);
     ReadField(in, "n", info.name);
     ReadField(in, "a", info.avatarId);
+    // No player stands below the first level. A score that is missing, which no board lists, stays 0.
+    const auto score = in.find("s");
+    if (score != in.end() && !score->is_null() && info.score < 1)
+        throw std::invalid_argument("the score is no level that a player reaches");
     info.name.resize(std::min(info.name.size(), MAX_NAME_BYTES));
     const auto isControl = [](unsigned char c) { return c < ' '; };
     std::replace_if(info.name.begin(), info.name.end(), isControl, ' ');

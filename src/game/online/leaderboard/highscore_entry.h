@@ -5,7 +5,8 @@
 
 /// What a leaderboard holds of one player, stored under the keys "s", "n" and "a".
 struct HighscoreEntryInfo {
-    /// Throws std::exception for a text that does not fit. The name is made one line of a bounded length.
+    /// Throws std::exception for a text that does not fit, and for a score below 1, which no player has. The
+    /// name is made one line of a bounded length.
     static HighscoreEntryInfo Parse(std::string_view json);
     std::string ToJson() const;
 

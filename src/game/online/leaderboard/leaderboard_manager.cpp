@@ -47,7 +47,7 @@ HighscoreEntry& LeaderboardManager::UserEntry() {
     if (!_userEntry) {
         GameMaster& master = *GameMaster::Instance();
         const UserProfile& profile = master.GetUserProfile();
-        _userEntry = {master.DataID(), {master.DisplayLevel(), profile.UserName(), profile.UserAvatar()}};
+        _userEntry = {master.DataID(), {ShownScore(), profile.UserName(), profile.UserAvatar()}};
     }
     return *_userEntry;
 }
@@ -124,11 +124,15 @@ Task<std::optional<LeaderboardManager::Readable>> LeaderboardManager::Query(std:
 }
 
 LeaderboardManager::Board LeaderboardManager::PlaceUserAmong(Readable entries) {
-    const HighscoreEntry& user = UserEntry();
+    HighscoreEntry& user = UserEntry();
     Board board;
     int nameId = 0;
+    _storedScore = 0;
     for (auto& [key, info] : entries) {
-        if (key == user.userId) continue;
+        if (key == user.userId) {
+            _storedScore = info.score;
+            continue;
+        }
         if (info.name.empty()) {
             info.name = GetPlayerNameRandom(nameId);
             info.avatarId = GetAvatarIdRandom();
@@ -137,6 +141,8 @@ LeaderboardManager::Board LeaderboardManager::PlaceUserAmong(Readable entries) {
         board.push_back({key, std::move(info)});
     }
 
+    // Another device of the player may have gone further than this one.
+    user.highscoreEntryInfo.score = ShownScore();
     const auto place = std::find_if(board.begin(), board.end(), [&](const HighscoreEntry& other) {
         return user.highscoreEntryInfo.score >= other.highscoreEntryInfo.score;
     });
@@ -188,13 +194,18 @@ void LeaderboardManager::OnUserAvatarChanged(int newAvatar) {
     CopyUserEntryToBoards();
 }
 
+int LeaderboardManager::ShownScore() const {
+    return std::max(GameMaster::Instance()->DisplayLevel(), _storedScore);
+}
+
 void LeaderboardManager::OnUserScoreChanged(int /*newScore*/) {
-    UserEntry().highscoreEntryInfo.score = GameMaster::Instance()->DisplayLevel();
+    UserEntry().highscoreEntryInfo.score = ShownScore();
     CopyUserEntryToBoards();
     for (const auto& cached : _cachedLeaderboard) SortLeaderBoard(cached.first);
 }
 
 void LeaderboardManager::OnDataIDChanged(const std::string& /*dataID*/) {
+    _storedScore = 0;
     RefreshUserEntry();
     _cachedLeaderboard.clear();
 }

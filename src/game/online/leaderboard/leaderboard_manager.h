@@ -35,7 +35,8 @@ public:
     static std::string GetPlayerNameRandom(int id);
     static int GetAvatarIdRandom();
 
-    /// The player's own entry, built from the profile on first use.
+    /// The player's own entry, built from the profile on first use. Its score is the higher of the level here
+    /// and the one that the last board read holds for the player, which another device may have written.
     const HighscoreEntry& GetUserEntry() { return UserEntry(); }
     const HighscoreEntry& RefreshUserEntry();
 
@@ -55,7 +56,7 @@ public:
     void OnUserNameChanged(const std::string& newName);
     void OnUserAvatarChanged(int newAvatar);
     void OnLevelChange(int level) { OnUserScoreChanged(level); }
-    /// Takes the displayed level, whatever it is given.
+    /// Takes the displayed level, or the stored one where that is higher, whatever it is given.
     void OnUserScoreChanged(int newScore);
     void OnDataIDChanged(const std::string& dataID);
 
@@ -74,11 +75,14 @@ private:
     /// The first `limit` entries that can be read.
     static Readable ReadTop(const Children& children);
     Board PlaceUserAmong(Readable entries);
+    int ShownScore() const;
     void OnCheckDependencyFinish(bool /*available*/) { _isCheckDependencyDone = true; }
 
     std::map<std::string, Board> _cachedLeaderboard;
     std::map<std::string, BoardCallback> _cachedCallback;
     std::optional<HighscoreEntry> _userEntry;
+    /// The score of the player's own entry on the last board read, or 0.
+    int _storedScore = 0;
     TaskHandle _read;
     bool _isCheckDependencyDone = false;
     bool _isInitialized = false;

@@ -1,8 +1,8 @@
 #include "services/local/online/json_tree.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -31,6 +31,15 @@ std::string LeafKey(const DatabasePath& path) {
     return fmt::format("{}{}", TREE, path.Text());
 }
 
+/// The whole number in a leaf's text, read as the game reads one, or nothing.
+std::optional<int64_t> NumberIn(std::string_view text) {
+    try {
+        return WholeNumberOf(ParseJson(text));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 /// No path holds two separators in a row, so one node's index never reaches into another's.
 std::string IndexPrefix(std::string_view nodeKey) {
     return fmt::format("index/{}//", nodeKey);
@@ -41,11 +50,12 @@ std::optional<std::string> IndexKey(std::string_view leafKey, std::string_view v
     const size_t last = leafKey.rfind(SEPARATOR);
     if (leafKey.substr(last + 1) != JsonTree::INDEXED_KEY) return std::nullopt;
     const size_t child = leafKey.rfind(SEPARATOR, last - 1);
-    int64_t number = 0;
-    const char* end = value.data() + value.size();
-    const std::from_chars_result read = std::from_chars(value.data(), end, number);
-    if (child == std::string_view::npos || read.ec != std::errc() || read.ptr != end) return std::nullopt;
-    const uint64_t rank = static_cast<uint64_t>(number) ^ (uint64_t{1} << 63);
+    if (child == std::string_view::npos) return std::nullopt;
+    // Ordered by the number that a reader of the entry takes, so that a fraction is no reason to leave it
+    // out.
+    const std::optional<int64_t> number = NumberIn(value);
+    if (!number) return std::nullopt;
+    const uint64_t rank = static_cast<uint64_t>(*number) ^ (uint64_t{1} << 63);
     return fmt::format("{}{:016x}{}", IndexPrefix(leafKey.substr(0, child)), rank,
                        leafKey.substr(child, last - child));
 }
@@ -103,26 +113,36 @@ KeyValueStore::Batch JsonTree::Plan(const std::vector<Database::Change>& changes
 std::string JsonTree::Resolved(const Database::Change& change) const {
     if (change.keepHigher.empty() && change.add.empty()) return change.json;
     json value = ParseJson(change.json);
+    // Numbers are read as the game reads them, so that what a device holds of a stored amount is what is
+    // added to.
     const auto stored = [&](const std::string& member) -> std::optional<int64_t> {
-        const std::string text =
-            Get(member.empty() ? change.path : DatabasePath::Parse(change.path.Text() + SEPARATOR + member));
-        const json held = json::parse(std::string_view(text), nullptr, false);
-        if (!held.is_number_integer()) return std::nullopt;
-        return held.get<int64_t>();
+        return NumberIn(
+            Get(member.empty() ? change.path : DatabasePath::Parse(change.path.Text() + SEPARATOR + member)));
     };
     const auto numberAt = [&value](const std::string& member) -> json* {
         const json::json_pointer pointer(member.empty() ? "" : "/" + member);
         json* field = value.contains(pointer) ? &value[pointer] : nullptr;
-        return field && field->is_number_integer() ? field : nullptr;
+        return field && WholeNumberOf(*field) ? field : nullptr;
     };
     for (const std::string& member : change.keepHigher) {
         json* field = numberAt(member);
         const std::optional<int64_t> held = field ? stored(member) : std::nullopt;
-        if (held && *held > field->get<int64_t>()) *field = *held;
+        if (held && *held > *WholeNumberOf(*field)) *field = *held;
     }
     for (const std::string& member : change.add) {
-        if (json* field = numberAt(member))
-            *field = std::max<int64_t>(0, field->get<int64_t>() + stored(member).value_or(0));
+        if (json* field = numberAt(member)) {
+            const int64_t written = *WholeNumberOf(*field);
+            const int64_t held = stored(member).value_or(0);
+            // What another program stored can lie near the bounds, where the sum would not fit.
+            using Limits = std::numeric_limits<int64_t>;
+            int64_t sum = 0;
+            if (held > 0 && written > Limits::max() - held) {
+                sum = Limits::max();
+            } else if (held >= 0 || written >= Limits::min() - held) {
+                sum = std::max<int64_t>(0, written + held);
+            }
+            *field = sum;
+        }
     }
     return DumpJson(value);
 }
