@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/screen.h"
 #include "engine/render/world_label.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
@@ -80,6 +81,14 @@ void CollectCovers(const SceneObject& object, float opacity, std::vector<Drawn>&
         covers.push_back({object.name, {canvas.CanvasToScreen(area.min), canvas.CanvasToScreen(area.max)}});
     }
     for (const SceneObject* child : object.Children()) CollectCovers(*child, opacity, covers);
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+std::string Show(const Rect& rect) {
+    return fmt::format("({}, {}) to ({}, {})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
 
 class InputTest : public BoardTest {
@@ -174,6 +183,43 @@ TEST_F(InputTest, NoStackThatALevelStartsWithIsCoveredByTheInterfaceOrTheGuideAt
                 }
                 Kill();
             }
+        }
+    }
+}
+
+// A phone on its side has its notch at one end, where the coin bar and the gear would otherwise go.
+TEST_F(InputTest, EveryControlAndTextOfHomeAndOfALevelLiesInsideTheSafeAreaAtAnyShape) {
+    for (const Vec2Int size : PHONES) {
+        for (const bool hasNotch : {false, true}) {
+            screenSize = size;
+            notch = hasNotch;
+            store.entries.clear();
+            LaunchAt(18);
+            while (!State().popups.empty()) Click("Close");
+            // From the top left, as the driver gives its rects, and half a pixel wider for their rounding.
+            const Rect safe = Screen::Current().SafeArea();
+            const Vec2 flipped = CanvasProbe::Flip({safe.min.x, safe.max.y});
+            const Rect inside{flipped - 0.5f, flipped + safe.Size() + 0.5f};
+            for (const std::string_view screen : {"home", "the level"}) {
+                SCOPED_TRACE(
+                    fmt::format("{} at {}x{}{}", screen, size.x, size.y, hasNotch ? " with a notch" : ""));
+                const auto sight = State();
+                ASSERT_FALSE(sight.controls.empty());
+                for (const CanvasProbe::Control& control : sight.controls) {
+                    EXPECT_TRUE(Holds(inside, control.rect))
+                        << "the control " << control.name << " at " << Show(control.rect);
+                }
+                for (const CanvasProbe::Text& text : sight.texts) {
+                    if (!text.rect.IsEmpty())
+                        EXPECT_TRUE(Holds(inside, text.rect))
+                            << "the text " << text.text << " at " << Show(text.rect);
+                }
+                if (screen == "home") {
+                    Click("Play");
+                    ASSERT_EQ(State().state, "RUNNING");
+                }
+            }
+            Kill();
         }
     }
 }

@@ -141,11 +141,18 @@ TEST_F(ViewsTest, ASceneThatIsLoadedAlreadyIsNotLoadedAgain) {
 TEST_F(ViewsTest, TheSafeZoneFollowsTheInsetsAsTheyComeAndGoWithoutALogLine) {
     auto& panel = RectTransform::Create(canvas->Object(), "Panel").SetOffsets({7, 0}, {0, 0});
     panel.Object().Add<SafeZoneScaler>().topOffset = 48;
+    // The canvas is 2160 units high, so the insets are 108 and 216 units, less the 96 of the top one's reach.
     Screen::Current().Configure({1000, 2000}, {{0, 100}, {1000, 1800}}, 200);
-    EXPECT_THAT(panel.OffsetMin(), IsNear(Vec2(7, 96)));
-    EXPECT_THAT(panel.OffsetMax(), IsNear(Vec2(0, -96)));
+    EXPECT_THAT(panel.OffsetMin(), IsNear(Vec2(7, 108)));
+    EXPECT_THAT(panel.OffsetMax(), IsNear(Vec2(0, -120)));
     Screen::Current().Configure({1000, 2000}, {{0, 0}, {1000, 2000}}, 200);
     EXPECT_THAT(panel.Size(), IsNear(Vec2(1073, 2160)));
+    // On its side, the canvas is 2000 pixels across 1080 units: the notch's 100 are 54.
+    Screen::Current().Configure({2000, 1000}, {{100, 50}, {1900, 1000}}, 200);
+    EXPECT_THAT(panel.OffsetMin(), IsNear(Vec2(54, 27)));
+    EXPECT_THAT(panel.OffsetMax(), IsNear(Vec2(-54, 0)));
+    Screen::Current().Configure({2000, 1000}, {{0, 0}, {2000, 1000}}, 200);
+    EXPECT_THAT(panel.Size(), IsNear(Vec2(1080, 540)));
     // A resize happens often, and a browser shows every line of the log in its console.
     EXPECT_EQ(log.Count("Pixels"), 0);
 }

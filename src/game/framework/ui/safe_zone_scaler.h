@@ -5,7 +5,7 @@
 
 namespace Quendal::GameFramework {
 
-/// Keeps a full-screen rectangle out of the screen's unsafe top and bottom.
+/// Keeps a full-screen rectangle out of the screen's unsafe top, bottom and sides.
 class SafeZoneScaler : public Component {
 public:
     static Event<>& onRectUpdate();
@@ -22,6 +22,7 @@ private:
     void UpdateRect();
 
     bool _isInset = false;
+    bool _hasSideInsets = false;
 };
 
 }  // namespace Quendal::GameFramework

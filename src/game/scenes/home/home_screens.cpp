@@ -1,18 +1,23 @@
 #include "game/scenes/home/home_screens.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/curve.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/math.h"
+#include "engine/core/screen.h"
 #include "engine/scene/asset_catalog.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_popup.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/carousel.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "game/framework/ui/safe_zone_scaler.h"
 #include "game/framework/ui/ui_name_constants.h"
 #include "game/monetisation/offers/special_offer_handler.h"
 #include "game/scenes/home/level_map.h"
@@ -90,10 +95,21 @@ void AddTab(HomeView& view, Kit::Parent bar, int index, const char* name, const 
 }
 
 void AddPageBar(HomeView& view, Kit::Parent safeArea) {
-    // The bar and the highlight run on under the system's own bar and the banner.
+    // The bar and the highlight run on under the system's own bar and the banner, and the bar out to the
+    // screen's edges past the notch of a phone on its side, while the tabs keep inside.
     constexpr float RUN_ON = 600;
     RectTransform& bar = Kit::Node(safeArea, {{0, 0}, {1, 0}, {0, 0}, {0, BAR_HEIGHT}}, "Bottom");
-    Kit::Rounded(bar, At::Fill(-8, 0, -8, -RUN_ON), Theme::NAVY, 0);
+    RectTransform& band = Kit::Rounded(bar, At::Fill(-8, 0, -8, -RUN_ON), Theme::NAVY, 0).Area();
+    const auto reach = [&band] {
+        const Canvas* canvas = Canvas::Main();
+        if (!canvas) return;
+        const Rect safe = Screen::Current().SafeArea();
+        const float left = std::max(safe.min.x, 0.0f) / canvas->PixelsPerUnit();
+        const float right = std::max(Screen::Current().Size().x - safe.max.x, 0.0f) / canvas->PixelsPerUnit();
+        band.SetOffsets({-8 - left, -RUN_ON}, {8 + right, 0});
+    };
+    band.Listen(Quendal::GameFramework::SafeZoneScaler::onRectUpdate(), reach);
+    reach();
     RectTransform& highlight =
         Kit::Rounded(bar, At::Top(0, RUN_ON / 2 - 42, TAB_WIDTH, RUN_ON), Theme::VIOLET, 52).Area();
     view.selectBG = highlight.Object().Add<Animator>();
