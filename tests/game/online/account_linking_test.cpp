@@ -532,4 +532,53 @@ TEST_F(AccountLinkingTest, ALogOutThatTheDiskCutsShortIsFinishedByTheNextStart) 
     }
 }
 
+TEST_F(AccountLinkingTest, WhatALogOutThatTheDiskRefusesShowsIsWhatTheNextStartFinds) {
+    // A log-out writes the note of its record write, the mark that a log-out is under way, the sign-in's
+    // log-out and the install's own progress. The disk refuses one of them and all that follow, or that one
+    // only, which the game tries again a second later. A start whose database hung has mirrored nothing.
+    for (const bool isMirrored : {true, false}) {
+        for (const bool isLasting : {true, false}) {
+            for (int refused = 1; refused <= 4; ++refused) {
+                SCOPED_TRACE(fmt::format("{}, the disk refuses the log-out's write {}{}",
+                                         isMirrored ? "mirrored" : "nothing mirrored", refused,
+                                         isLasting ? " and all after it" : " only"));
+                PhoneMeetsAnnElsewhere(8, 300);
+                LogIn("Ann");
+                if (!isMirrored) {
+                    Relaunch();
+                    Use<SocialSignIn>().Initialize(nullptr);
+                    switches.SetMode(ServiceId::Database, ServiceMode::Hang);
+                    Spawn(AccountLinking::Resume(4));
+                    Wait(5000);
+                    switches.SetMode(ServiceId::Database, ServiceMode::Ok);
+                }
+                const int first = store.writeCount + refused;
+                store.failsWrite = [&](int write) { return isLasting ? write >= first : write == first; };
+                const std::optional<bool> switched = LogOut();
+                ASSERT_TRUE(switched);
+                const bool isLoggedIn = IsLoggedIn();
+                const std::pair<int, int> shown = Progress();
+                EXPECT_EQ(*switched, !isLoggedIn);
+                EXPECT_EQ(shown, isLoggedIn ? std::pair(12, 900) : std::pair(8, 300));
+                EXPECT_EQ(AccountLinking::CurrentState(), isLoggedIn && isMirrored
+                                                              ? AccountLinking::State::Mirroring
+                                                              : AccountLinking::State::NotLinked);
+                EXPECT_EQ(SaveStore::CanSave(), !isLasting)
+                    << "the player is told that progress cannot be saved";
+                Wait(3000);
+                store.failsWrite = nullptr;
+                Start();
+                EXPECT_EQ(IsLoggedIn(), isLoggedIn) << "as the log-out showed";
+                EXPECT_EQ(Progress(), shown);
+                if (isLoggedIn) {
+                    EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
+                    EXPECT_EQ(LogOut(), true) << "and can be tried again";
+                    EXPECT_EQ(Progress(), std::pair(8, 300));
+                }
+                installID = "install";
+            }
+        }
+    }
+}
+
 }  // namespace

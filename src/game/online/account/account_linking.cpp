@@ -319,7 +319,15 @@ Task<bool> LogOutSteps(Ticket ticket, Provider provider) {
     }
     if (ticket != Current().flow) co_return false;
     Preferences::SetString(LEAVING, "1");
-    SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch);
+    if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) {
+        // Without the mark, a kill before the disk works again would bring the account back at the next
+        // start. The mark is taken back, so that the retry does not store a log-out that never went on.
+        Preferences::SetString(LEAVING, "");
+        Log::Warning(
+            "[Auth] The device cannot store that a log-out is under way, so the account is not left");
+        Step(ticket, Event::Failed);
+        co_return false;
+    }
     co_return co_await FinishLogOut(ticket, provider);
 }
 

@@ -79,8 +79,8 @@ bool IsLoggedIn(Provider provider);
 /// progress is kept on the device.
 void LogIn(Provider provider, Action onRefused, Done done);
 /// Stores what waits and goes back to the install's own progress, as it was when a log-in took other
-/// progress. One whose progress cannot be stored never begins; one that has begun is finished by the next
-/// start, if a kill cuts it short.
+/// progress. One whose progress, or the device's mark that it is under way, cannot be stored never begins;
+/// one that has begun is finished by the next start, if a kill cuts it short.
 void LogOut(Provider provider, Done done);
 /// At a start: finishes a log-out that was under way, or takes up the log-in that the provider has kept,
 /// when the device and the record settle and the mirroring goes on. A log-in whose link was never finished,
