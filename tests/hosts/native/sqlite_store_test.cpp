@@ -221,14 +221,13 @@ TEST_F(SqliteStoreTest, ALogThatWasFoldedAwayOrThatANoteFromBeforeAFoldJudgesIsT
     const std::pair<const char*, std::function<void()>> stories[] = {
         {"a power cut left the note from before a fold beside the log of two writes after it",
          [this] {
-             std::string note;
+             const std::string before = Lock() + ".before";
              PlayAndDie([&](SqliteStore& store, int number) {
-                 if (number == 2) {
-                     note = ReadFile(Lock()).value();
-                     store.Settle();
-                 }
+                 if (number != 2) return;
+                 std::filesystem::copy_file(Lock(), before);
+                 store.Settle();
              });
-             std::ofstream(Lock(), std::ios::binary | std::ios::trunc) << note;
+             std::filesystem::rename(before, Lock());
          }},
         {"another program folded the log into the file and deleted it as it closed",
          [this] {
