@@ -46,8 +46,8 @@ bool SaveStore::Load(std::string_view key, const std::function<void(const nlohma
 
 void SaveStore::KeepAsFound(std::string_view key) {
     if (std::optional<std::string> text = ReadLatest(key)) {
-        Log::Error("[Storage] A part of the record {} cannot be read, and it is kept as it was found as {}", key,
-                   KeepCopy(key, std::move(*text), SetAside::Loss::Part));
+        Log::Error("[Storage] A part of the record {} cannot be read, and it is kept as it was found as {}",
+                   key, KeepCopy(key, std::move(*text), SetAside::Loss::Part));
     }
 }
 

@@ -204,8 +204,9 @@ Task<> Boot::OnDoneLoadingDependencies() {
 void Boot::TellOfProgressKeptAside() {
     const bool isShowing = !_keptAsideToShow.empty();
     for (SetAside::Kept& kept : SetAside::TakeUntold()) {
-        const auto later = std::find_if(_keptAsideToShow.begin() + (isShowing ? 1 : 0), _keptAsideToShow.end(),
-                                        [&](const SetAside::Kept& shown) { return shown.loss < kept.loss; });
+        const auto later =
+            std::find_if(_keptAsideToShow.begin() + (isShowing ? 1 : 0), _keptAsideToShow.end(),
+                         [&](const SetAside::Kept& shown) { return shown.loss < kept.loss; });
         _keptAsideToShow.insert(later, std::move(kept));
     }
     if (!isShowing && !_keptAsideToShow.empty()) ShowNextKeptAside();
@@ -217,8 +218,8 @@ void Boot::ShowNextKeptAside() {
     const char* message = kept.loss == Loss::All    ? "UI_KEPT_ASIDE"
                           : kept.loss == Loss::Part ? "UI_PART_KEPT_ASIDE"
                                                     : "UI_LAST_MOVES_KEPT_ASIDE";
-    const std::string text = kept.where.empty() ? Localized(message)
-                                                : Localized(std::string(message) + "_AT", kept.where);
+    const std::string text =
+        kept.where.empty() ? Localized(message) : Localized(std::string(message) + "_AT", kept.where);
     PopUpManager::Instance().ShowPopup(
         Localized(kept.loss == Loss::LastChanges ? "UI_LAST_MOVES_TITLE" : "UI_KEPT_ASIDE_TITLE"), text,
         Weak(this,

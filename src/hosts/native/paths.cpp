@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
-
 #include <pwd.h>
 #include <unistd.h>
 

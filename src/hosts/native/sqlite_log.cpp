@@ -59,7 +59,8 @@ std::optional<uint64_t> SqliteLog::Generation(const fs::path& database) {
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(
         std::fopen((database.string() + "-wal").c_str(), "rb"), &std::fclose);
     std::array<uint8_t, HEADER_BYTES> header{};
-    if (!stream || std::fread(header.data(), 1, header.size(), stream.get()) != header.size()) return std::nullopt;
+    if (!stream || std::fread(header.data(), 1, header.size(), stream.get()) != header.size())
+        return std::nullopt;
     return uint64_t{BigEndian(header, 16)} << 32 | BigEndian(header, 20);
 }
 
@@ -102,7 +103,8 @@ std::optional<SqliteLog::Fault> SqliteLog::Check(const fs::path& database, std::
         if (!std::equal(salts.begin(), salts.end(), frame.begin() + 8)) {
             if (!broken) break;
         } else if (broken) {
-            if (BigEndian(frame, 4) != 0 && ++commitsAfterBreak > 1) return Fault{"a frame of the log is damaged"};
+            if (BigEndian(frame, 4) != 0 && ++commitsAfterBreak > 1)
+                return Fault{"a frame of the log is damaged"};
         } else {
             sum.Add(frame.first(8));
             sum.Add(frame.subspan(FRAME_HEADER_BYTES));

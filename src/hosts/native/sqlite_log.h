@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-/// SQLite's write-ahead log beside a database, as it lies on the disk. SQLite recovers by itself: it reads the
-/// file and the log's whole commits up to its first frame that does not check out, and takes the rest for a
-/// commit that never finished. That is all that was stored, unless the log was damaged; this tells the cases in
-/// which it was, and those in which SQLite would drop the log beside an empty database.
+/// SQLite's write-ahead log beside a database, as it lies on the disk. SQLite recovers by itself: it reads
+/// the file and the log's whole commits up to its first frame that does not check out, and takes the rest for
+/// a commit that never finished. That is all that was stored, unless the log was damaged; this tells the
+/// cases in which it was, and those in which SQLite would drop the log beside an empty database.
 namespace SqliteLog {
 
 /// A log no longer than this holds no frame.

@@ -131,7 +131,8 @@ public:
     /// What the writer noted of the log at its last commit, if anything.
     std::optional<SqliteLog::Note> Note() const {
         std::array<uint64_t, 3> note{};
-        if (pread(_descriptor, note.data(), sizeof note, 0) != sizeof note || note[1] == 0) return std::nullopt;
+        if (pread(_descriptor, note.data(), sizeof note, 0) != sizeof note || note[1] == 0)
+            return std::nullopt;
         return SqliteLog::Note{note[1], note[2]};
     }
     /// Notes the frames of the log's generation after a commit, or 0 before the log may be folded into the
@@ -194,16 +195,18 @@ SqliteStore::SqliteStore(const fs::path& file, Access access, Outlasts outlasts)
 }
 
 bool SqliteStore::KeepLogAsFound() {
-    const std::string aside = SetAside::NameFor(
-        _file.string(), [](const std::string& name) { return fs::exists(name) || fs::exists(name + "-wal"); });
+    const std::string aside = SetAside::NameFor(_file.string(), [](const std::string& name) {
+        return fs::exists(name) || fs::exists(name + "-wal");
+    });
     if (!CopyWithLog(_file, aside)) {
         // Nothing may write over the log until it is kept: the store reads, and each write tries again.
         _refused = true;
         return false;
     }
-    Log::Error("[Storage] {} is read as SQLite recovers it, and its last changes may be missing; it is kept "
-               "as it was found as {}: {}",
-               _file.string(), aside, *_logToKeep);
+    Log::Error(
+        "[Storage] {} is read as SQLite recovers it, and its last changes may be missing; it is kept "
+        "as it was found as {}: {}",
+        _file.string(), aside, *_logToKeep);
     _keptAside = aside;
     _lostOnlyTheLastChanges = true;
     _logToKeep.reset();

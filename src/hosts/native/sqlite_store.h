@@ -8,11 +8,11 @@
 
 struct sqlite3;
 
-/// A store in an SQLite file. All of it is read when it is opened, as SQLite recovers it: the file and the whole
-/// commits of its log. A file that cannot be read is then set aside under another name. One whose log was
-/// damaged reads what SQLite reads of it, and a copy of both, as they were found, is kept under another name
-/// first. One that reads, but that a full or read-only disk keeps from being written, opens for reading, and
-/// each write tries it again.
+/// A store in an SQLite file. All of it is read when it is opened, as SQLite recovers it: the file and the
+/// whole commits of its log. A file that cannot be read is then set aside under another name. One whose log
+/// was damaged reads what SQLite reads of it, and a copy of both, as they were found, is kept under another
+/// name first. One that reads, but that a full or read-only disk keeps from being written, opens for reading,
+/// and each write tries it again.
 class SqliteStore : public MapStore {
 public:
     enum class Access {
@@ -31,11 +31,11 @@ public:
     /// Folds the log into the file, so that the file alone holds all that was written.
     void Settle() override;
 
-    /// Where the file was set aside as it was opened, since it could not be read, or a copy of it was kept since
-    /// its log was damaged.
+    /// Where the file was set aside as it was opened, since it could not be read, or a copy of it was kept
+    /// since its log was damaged.
     const std::optional<std::filesystem::path>& KeptAside() const { return _keptAside; }
-    /// Whether what was kept aside is the copy of a damaged log's file, which the store reads but for its last
-    /// changes.
+    /// Whether what was kept aside is the copy of a damaged log's file, which the store reads but for its
+    /// last changes.
     bool LostOnlyTheLastChanges() const { return _lostOnlyTheLastChanges; }
 
     /// How many writes may pass between two settlings.

@@ -182,7 +182,8 @@ TEST_F(OutboxTest, AnAnnouncementWhoseBatchIsLostIsNeverTold) {
 TEST_F(OutboxTest, FiftyThousandWaitingAtTheStartAreEachToldOnceInTheirOrder) {
     constexpr int WAITING = 50'000;
     for (int sale = 1; sale <= WAITING; ++sale)
-        store.entries[fmt::format("outbox.{:012}", sale)] = fmt::format(R"({{"kind": "sale", "message": {}}})", sale);
+        store.entries[fmt::format("outbox.{:012}", sale)] =
+            fmt::format(R"({{"kind": "sale", "message": {}}})", sale);
     Restart();
     Listen();
     Frames(1);

@@ -88,7 +88,8 @@ TEST_F(ProfileTest, AFieldThatCannotBeReadCostsOnlyItselfIsKeptAsFoundAndNoAmoun
         std::string field;
         int coins;
         std::vector<int> boosters;
-        /// A member that cannot be read is lost when the record is written again, so the record is kept first.
+        /// A member that cannot be read is lost when the record is written again, so the record is kept
+        /// first.
         bool keptAside;
     } cases[] = {
         {R"("ingameCurrency": 99999999999)", MOST, {}, false},

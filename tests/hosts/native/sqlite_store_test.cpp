@@ -36,7 +36,8 @@ protected:
         });
     }
 
-    /// Writes "key" and the numbers 0 to 4 in a process of its own, calling `between` after each, and kills it.
+    /// Writes "key" and the numbers 0 to 4 in a process of its own, calling `between` after each, and kills
+    /// it.
     template <class Between>
     void PlayAndDie(Between between) {
         std::filesystem::remove(file);
@@ -60,7 +61,8 @@ protected:
     static std::string Numbers(const SqliteStore& store) {
         std::string numbers;
         for (int number = 0; number < 5; ++number) {
-            if (store.Read(std::to_string(number)) == std::string(3000, 'x')) numbers += std::to_string(number);
+            if (store.Read(std::to_string(number)) == std::string(3000, 'x'))
+                numbers += std::to_string(number);
         }
         return numbers;
     }
@@ -213,7 +215,8 @@ TEST_F(SqliteStoreTest, ALogCutAtAnyByteCostsOnlyTheCommitsPastTheCutAndIsToldOn
         // SQLite reads the commits in their order, up to the cut.
         EXPECT_EQ(numbers, std::string("01234").substr(0, numbers.size()));
         EXPECT_EQ(store.KeptAside().has_value(), numbers != "01234");
-        if (store.KeptAside()) EXPECT_EQ(ReadFile(store.KeptAside()->string() + "-wal"), bytes[1].substr(0, cut));
+        if (store.KeptAside())
+            EXPECT_EQ(ReadFile(store.KeptAside()->string() + "-wal"), bytes[1].substr(0, cut));
     }
 }
 
@@ -234,7 +237,8 @@ TEST_F(SqliteStoreTest, ALogThatWasFoldedAwayOrThatANoteFromBeforeAFoldJudgesIsT
              WriteAndDie();
              sqlite3* other = nullptr;
              ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-             ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM records", nullptr, nullptr, nullptr), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM records", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
              sqlite3_close(other);
              ASSERT_FALSE(std::filesystem::exists(Log()));
          }},
@@ -392,9 +396,10 @@ TEST_F(SqliteStoreTest, AFolderWhosePathIsTooLongForSqliteIsToldAsSuch) {
     file = folderOf(longest) / "save.db";
     EXPECT_TRUE(Open().Write({{"key", "value"}}));
     file = folderOf(longest + 1) / "save.db";
-    EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format(
-                                     "the path of its folder is too long: {} characters, where SQLite takes {}",
-                                     longest + 1, longest))));
+    EXPECT_THAT([&] { Open(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(
+                    fmt::format("the path of its folder is too long: {} characters, where SQLite takes {}",
+                                longest + 1, longest))));
 }
 
 /// Runs `open` in a process of its own, as a user other than root, since root may read any file.

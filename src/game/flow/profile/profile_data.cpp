@@ -49,7 +49,8 @@ int ClampedInt(const json& value) {
         const auto& text = value.get_ref<const std::string&>();
         int64_t number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error == std::errc::result_out_of_range) return text.starts_with('-') ? Limits::min() : Limits::max();
+        if (error == std::errc::result_out_of_range)
+            return text.starts_with('-') ? Limits::min() : Limits::max();
         if (error != std::errc() || end != text.data() + text.size() || text.empty())
             throw std::invalid_argument("a number was expected");
         return static_cast<int>(std::clamp<int64_t>(number, Limits::min(), Limits::max()));
@@ -57,7 +58,8 @@ int ClampedInt(const json& value) {
     return static_cast<int>(std::clamp<double>(value.get<double>(), Limits::min(), Limits::max()));
 }
 
-/// Reads members one by one, and notes those that cannot be read, which keep their defaults and cost no other.
+/// Reads members one by one, and notes those that cannot be read, which keep their defaults and cost no
+/// other.
 struct MemberReader {
     template <class T>
     void operator()(const json& record, const char* key, T& field) const {
