@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/storage/set_aside.h"
 #include "hosts/native/sqlite_log.h"
 
@@ -210,6 +211,9 @@ bool SqliteStore::KeepLogAsFound() {
     _keptAside = aside;
     _lostOnlyTheLastChanges = true;
     _logToKeep.reset();
+    // The host tells what was kept as the store opened; a copy made later, once the disk takes it, is told
+    // here.
+    if (Runtime::Exists()) SetAside::Tell({SetAside::Loss::LastChanges});
     return true;
 }
 

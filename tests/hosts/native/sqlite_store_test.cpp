@@ -402,6 +402,28 @@ TEST_F(SqliteStoreTest, AFolderWhosePathIsTooLongForSqliteIsToldAsSuch) {
                                 longest + 1, longest))));
 }
 
+TEST_F(SqliteStoreTest, ADamagedLogIsWrittenOverOnlyOnceACopyOfItIsKept) {
+    SmallDisk disk(file.parent_path());
+    if (!disk.isMounted) GTEST_SKIP() << "mounting a small file system needs root";
+    WriteAndDie();
+    Overwrite(Log(), 12, "\x7f");
+    const std::optional<std::string> damaged[] = {ReadFile(file), ReadFile(Log())};
+    disk.Break(SmallDisk::Fault::Full);
+    SqliteStore store = Open();
+    EXPECT_EQ(store.KeptAside(), std::nullopt);
+    EXPECT_EQ(store.Read("key"), "value");
+    EXPECT_FALSE(store.Write({{"key", "new"}}));
+    store.Settle();
+    EXPECT_TRUE(ReadFile(Log()) == damaged[1]);
+    disk.Mend(SmallDisk::Fault::Full);
+    EXPECT_TRUE(store.Write({{"key", "new"}}));
+    const std::string aside = file.string() + ".unreadable.1";
+    EXPECT_EQ(store.KeptAside(), aside);
+    EXPECT_TRUE(ReadFile(aside) == damaged[0]);
+    EXPECT_TRUE(ReadFile(aside + "-wal") == damaged[1]);
+    EXPECT_EQ(store.Read("key"), "new");
+}
+
 /// Runs `open` in a process of its own, as a user other than root, since root may read any file.
 template <class Check>
 int AsAnotherUser(Check check) {
