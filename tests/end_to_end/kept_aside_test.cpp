@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <tuple>
 
+#include "engine/core/json.h"
 #include "game/flow/game_master.h"
+#include "game/flow/profile/profile_data.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
 
@@ -70,6 +74,44 @@ TEST_F(KeptAsideTest, AMemberOfAnotherTypeIsKeptAsFoundAndToldAndTheRestPlaysOn)
     EXPECT_EQ(store.entries[std::string(RECORD_KEY) + ".unreadable.1"], stored);
     ExpectToldThat("Progress kept aside", PART_NOT_READ);
     EXPECT_EQ(Held(), std::tuple(21, 5000, std::array{0, 0, 0}));
+}
+
+TEST_F(KeptAsideTest, EachMemberDamagedInTurnCostsOnlyItselfAndIsToldWhereItCannotBeRead) {
+    ProfileData played{.currentLevel = 20, .ingameCurrency = 5000, .isOldUser = true, .countryCode = "NL"};
+    played.boosterDatas = {{7, false}, {8, false}, {9, false}};
+    const nlohmann::json whole = played;
+    for (const auto& [member, value] : whole.items()) {
+        // Another type than the member's own.
+        const nlohmann::json other =
+            value.is_string() ? nlohmann::json{{"damaged", true}} : nlohmann::json("damaged");
+        for (const auto& [damage, stored] : {std::pair("missing", std::optional<nlohmann::json>()),
+                                             std::pair("null", std::optional<nlohmann::json>(nullptr)),
+                                             std::pair("of another type", std::optional(other))}) {
+            SCOPED_TRACE(fmt::format("{} {}", member, damage));
+            nlohmann::json record = whole;
+            if (stored) {
+                record[member] = *stored;
+            } else {
+                record.erase(member);
+            }
+            Kill();
+            store = {};
+            store.entries[RECORD_KEY] = record.dump();
+            Launch();
+            const std::tuple<int, int, std::array<int, 3>> expected = {
+                member == "currentLevel" ? 1 : 21, member == "ingameCurrency" ? 0 : 5000,
+                member == "boosterDatas" ? std::array{0, 0, 0} : std::array{7, 8, 9}};
+            EXPECT_EQ(Held(), expected);
+            const bool isUnread = stored && !stored->is_null();
+            EXPECT_EQ(store.entries.contains(std::string(RECORD_KEY) + ".unreadable.1"), isUnread);
+            const std::vector<std::string> labels = State().labels;
+            EXPECT_EQ(std::find(labels.begin(), labels.end(), "Progress kept aside") != labels.end(),
+                      isUnread);
+            Restart();
+            Settle();
+            EXPECT_EQ(Held(), expected);
+        }
+    }
 }
 
 TEST_F(KeptAsideTest, ADamagedLogCostsOnlyTheLastMovesWhichIsTold) {
