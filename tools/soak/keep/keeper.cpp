@@ -136,22 +136,26 @@ void Keeper::PutBackAnOlderNote(Plan& plan) {
     plan.keepsAll = true;
 }
 
-std::optional<int> Keeper::LevelOfTheFileAlone() const {
-    const fs::path alone = _folder / "file alone";
-    fs::remove_all(alone);
-    fs::create_directories(alone);
-    fs::copy_file(SaveFile(), alone / SAVE_FILE);
+std::optional<int> Keeper::LevelThatAStartReads() const {
+    const fs::path copy = _folder / "start's copy";
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    for (const fs::path& file : {SaveFile(), LogFile(), LockFile()}) {
+        if (fs::exists(file)) fs::copy_file(file, copy / file.filename());
+    }
     std::optional<int> level;
     try {
-        const SqliteStore store(alone / SAVE_FILE, SqliteStore::Access::Exclusive,
+        const SqliteStore store(copy / SAVE_FILE, SqliteStore::Access::Exclusive,
                                 SqliteStore::Outlasts::Process);
         const std::string appId = ParseJson(FileBytes(ShippedData() / "settings.json").value()).at("appId");
-        const nlohmann::json record = ParseJson(store.Read(appId).value_or("{}"));
-        level = record.value("currentLevel", 0) + record.value("loopLevel", 0) + 1;
+        if (const std::optional<std::string> text = store.Read(appId)) {
+            const nlohmann::json record = ParseJson(*text);
+            level = record.value("currentLevel", 0) + record.value("loopLevel", 0) + 1;
+        }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "the save's file alone cannot be read: %s\n", error.what());
+        std::fprintf(stderr, "a copy of the save cannot be read: %s\n", error.what());
     }
-    fs::remove_all(alone);
+    fs::remove_all(copy);
     return level;
 }
 
@@ -160,7 +164,6 @@ void Keeper::DamageLog(Plan& plan) {
     const uintmax_t size = fs::file_size(LogFile(), error);
     // SQLite writes the log's header with its first frame.
     if (size <= 32 || error) return;
-    plan.leastLevel = LevelOfTheFileAlone();
     const int roll = _dice.Range(0, 3);
     if (roll == 0) {
         Note("log damaged");
@@ -174,13 +177,14 @@ void Keeper::DamageLog(Plan& plan) {
     } else {
         Note("save emptied beside its log");
         fs::resize_file(SaveFile(), 0);
-        plan.leastLevel.reset();
     }
     plan.damaged = std::pair(FileBytes(SaveFile()).value(), FileBytes(LogFile()).value());
-    // The start may go on without the last moves, or begin afresh, as after a reinstall, with the damaged
-    // save kept aside.
-    fs::remove(_folder / PurchaseAudit::LEAD_FILE);
+    // The start goes on from what SQLite reads, which may be without the last moves, and the ledger begins
+    // anew. Purchases, their grants and the store's ledger are all in the save, and go back together.
     _ledger = {};
+    plan.leastLevel = LevelThatAStartReads();
+    // A start that finds nothing begins afresh, as after a reinstall, with the damaged save kept aside.
+    if (!plan.leastLevel) fs::remove(_folder / PurchaseAudit::LEAD_FILE);
 }
 
 int Keeper::KeptAside() const {
@@ -335,11 +339,11 @@ void Keeper::Hear(const std::string& line) {
     } else if (news.contains("seen")) {
         ++_changesSeen;
         const auto seen = news.at("seen").get<Sighting>();
-        // What the save's file holds is read whatever became of its log.
+        // What SQLite reads of the save is read whatever became of its log.
         if (const std::optional<int> least = std::exchange(_leastLevel, std::nullopt);
             least && seen.held[0] < *least)
-            throw DriveError("a start showed level {} where the save's file alone holds level {}",
-                             seen.held[0], *least);
+            throw DriveError("a start showed level {} where SQLite reads level {} of the save", seen.held[0],
+                             *least);
         _ledger.Saw(_frames, seen);
     } else if (news.contains("firstOfLevel")) {
         if (_ledger.SawFirstBoard(_frames, news.at("firstOfLevel"), news.at("board")))

@@ -51,7 +51,7 @@ private:
         std::optional<std::pair<std::string, std::string>> damaged;
         /// Whether the start keeps them aside only where it finds that its log lost commits.
         bool mayKeepAside = false;
-        /// The displayed level that the save's file alone holds, below which the start must not go.
+        /// The displayed level that SQLite reads of the save, below which the start must not go.
         std::optional<int> leastLevel;
         /// What a start must keep aside of nothing, and bring back all that was shown.
         bool keepsAll = false;
@@ -63,8 +63,9 @@ private:
     void DamageLog(Plan& plan);
     /// Puts back a lock note from before the last process, which judges no log but its own.
     void PutBackAnOlderNote(Plan& plan);
-    /// The displayed level that the save's file holds without its log, if it can be read.
-    std::optional<int> LevelOfTheFileAlone() const;
+    /// The displayed level in the player's record as a start would read it from the save, its log and its
+    /// lock note as they are now, if it finds one.
+    std::optional<int> LevelThatAStartReads() const;
     /// Throws unless the damaged save lies aside whole, or with `mayKeepAside` nothing new lies aside.
     void CheckKeptAside(const Plan& plan) const;
     /// How many saves lie aside.
