@@ -136,27 +136,24 @@ void Keeper::PutBackAnOlderNote(Plan& plan) {
     plan.keepsAll = true;
 }
 
-std::optional<int> Keeper::LevelThatAStartReads() const {
+std::optional<nlohmann::json> Keeper::RecordThatAStartReads() const {
     const fs::path copy = _folder / "start's copy";
     fs::remove_all(copy);
     fs::create_directories(copy);
     for (const fs::path& file : {SaveFile(), LogFile(), LockFile()}) {
         if (fs::exists(file)) fs::copy_file(file, copy / file.filename());
     }
-    std::optional<int> level;
+    std::optional<nlohmann::json> record;
     try {
         const SqliteStore store(copy / SAVE_FILE, SqliteStore::Access::Exclusive,
                                 SqliteStore::Outlasts::Process);
         const std::string appId = ParseJson(FileBytes(ShippedData() / "settings.json").value()).at("appId");
-        if (const std::optional<std::string> text = store.Read(appId)) {
-            const nlohmann::json record = ParseJson(*text);
-            level = record.value("currentLevel", 0) + record.value("loopLevel", 0) + 1;
-        }
+        if (const std::optional<std::string> text = store.Read(appId)) record = ParseJson(*text);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "a copy of the save cannot be read: %s\n", error.what());
     }
     fs::remove_all(copy);
-    return level;
+    return record;
 }
 
 void Keeper::DamageLog(Plan& plan) {
@@ -164,6 +161,11 @@ void Keeper::DamageLog(Plan& plan) {
     const uintmax_t size = fs::file_size(LogFile(), error);
     // SQLite writes the log's header with its first frame.
     if (size <= 32 || error) return;
+    // A linked install takes back from the online record what its lost moves spent there, which the progress
+    // audit cannot tell from a loss.
+    const std::optional<nlohmann::json> record = RecordThatAStartReads();
+    const auto isLinked = [&](const char* id) { return record && !record->value(id, std::string()).empty(); };
+    if (isLinked("facebookId") || isLinked("googleId") || isLinked("appleId")) return;
     const int roll = _dice.Range(0, 3);
     if (roll == 0) {
         Note("log damaged");
@@ -182,7 +184,8 @@ void Keeper::DamageLog(Plan& plan) {
     // The start goes on from what SQLite reads, which may be without the last moves, and the ledger begins
     // anew. Purchases, their grants and the store's ledger are all in the save, and go back together.
     _ledger = {};
-    plan.leastLevel = LevelThatAStartReads();
+    if (const std::optional<nlohmann::json> read = RecordThatAStartReads())
+        plan.leastLevel = read->value("currentLevel", 0) + read->value("loopLevel", 0) + 1;
     // A start that finds nothing begins afresh, as after a reinstall, with the damaged save kept aside.
     if (!plan.leastLevel) fs::remove(_folder / PurchaseAudit::LEAD_FILE);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
 #include <sys/types.h>
 
 #include "soak/keep/ledger.h"
@@ -63,9 +64,9 @@ private:
     void DamageLog(Plan& plan);
     /// Puts back a lock note from before the last process, which judges no log but its own.
     void PutBackAnOlderNote(Plan& plan);
-    /// The displayed level in the player's record as a start would read it from the save, its log and its
-    /// lock note as they are now, if it finds one.
-    std::optional<int> LevelThatAStartReads() const;
+    /// The player's record as a start would read it from the save, its log and its lock note as they are now,
+    /// if it finds one.
+    std::optional<nlohmann::json> RecordThatAStartReads() const;
     /// Throws unless the damaged save lies aside whole, or with `mayKeepAside` nothing new lies aside.
     void CheckKeptAside(const Plan& plan) const;
     /// How many saves lie aside.
