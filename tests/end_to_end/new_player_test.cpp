@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/json.h"
 #include "engine/scene/scene_object.h"
@@ -132,6 +134,38 @@ TEST_F(NewPlayerTest, FromTheInstallToTheSameBoardAfterARestart) {
     EXPECT_EQ(Stacks(), stacks);
     EXPECT_EQ(Board().tray, board.tray);
     EXPECT_EQ(Board().score, board.score);
+}
+
+TEST_F(NewPlayerTest, TheGrantIsForANewPlayerOnlyWhateverTheMarkSaysAndNeverLowersWhatIsHeld) {
+    const auto held = [this] {
+        const GameState state = State();
+        return std::tuple(state.level, state.coins, state.boosters);
+    };
+    const std::string played =
+        R"("currentLevel": 20, "ingameCurrency": 5000, "boosterDatas": [{"amount": 7}, {"amount": 8}, {"amount": 9}])";
+    const struct {
+        std::string record;
+        std::tuple<int, int, std::array<int, 3>> expected;
+    } cases[] = {
+        {"{" + played + "}", {21, 5000, {7, 8, 9}}},
+        {R"({"isOldUser": null, )" + played + "}", {21, 5000, {7, 8, 9}}},
+        {R"({"isOldUser": 1, )" + played + "}", {21, 5000, {7, 8, 9}}},
+        {R"({"isOldUser": "true", )" + played + "}", {21, 5000, {7, 8, 9}}},
+        {R"({"isOldUser": false, "currentLevel": 1, "ingameCurrency": 20})", {2, 20, {0, 0, 0}}},
+        {R"({"ingameCurrency": 40})", {1, 40, {0, 0, 0}}},
+        {R"({"isOldUser": false})", {1, 100, {3, 3, 3}}},
+    };
+    for (const auto& [record, expected] : cases) {
+        SCOPED_TRACE(record);
+        Kill();
+        store = {};
+        profile = record;
+        Launch();
+        EXPECT_EQ(held(), expected);
+        Restart();
+        Settle();
+        EXPECT_EQ(held(), expected);
+    }
 }
 
 TEST_F(NewPlayerTest, RunsOutOfHeartsAndWaitsForOne) {

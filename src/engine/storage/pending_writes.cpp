@@ -77,11 +77,11 @@ bool PendingWrites::Commit(bool always) {
             if (!message.isStored) sent.push_back(message.key);
         }
         if (!sent.empty()) {
+            std::sort(sent.begin(), sent.end());
             Use<KeyValueStore>().WhenLasting([this, alive = std::weak_ptr(_alive), sent = std::move(sent)] {
                 if (alive.expired()) return;
                 for (Message& message : outbox) {
-                    if (std::find(sent.begin(), sent.end(), message.key) != sent.end())
-                        message.isStored = true;
+                    if (std::binary_search(sent.begin(), sent.end(), message.key)) message.isStored = true;
                 }
             });
         }
@@ -119,14 +119,13 @@ bool PendingWrites::TellStored() {
         return teller == tellers.end() ? nullptr : *teller;
     };
     std::vector<std::pair<std::shared_ptr<Teller>, Message>> due;
-    for (auto message = outbox.begin(); message != outbox.end();) {
-        if (std::shared_ptr<Teller> teller = message->isStored ? tellerOf(*message) : nullptr) {
-            due.emplace_back(std::move(teller), std::move(*message));
-            message = outbox.erase(message);
-        } else {
-            ++message;
-        }
-    }
+    // One pass, in which what stays moves up once, however long the outbox.
+    std::vector<Message> waiting = TakeIf(outbox, [&](Message& message) {
+        std::shared_ptr<Teller> teller = message.isStored ? tellerOf(message) : nullptr;
+        if (teller) due.emplace_back(std::move(teller), std::move(message));
+        return teller != nullptr;
+    });
+    outbox = std::move(waiting);
     if (due.empty()) return true;
     KeyValueStore::Batch told;
     isTelling = true;

@@ -12,6 +12,19 @@
 #include "engine/core/weak.h"
 #include "engine/storage/key_value_store.h"
 
+/// Hands each item to `take`, which may move it away and answers whether it did, and answers the others, in
+/// their order. Each item is moved at most once, so that it takes a time in proportion to the items.
+template <class T, class Take>
+std::vector<T> TakeIf(std::vector<T>& items, Take take) {
+    std::vector<T> left;
+    left.reserve(items.size());
+    for (T& item : items) {
+        if (!take(item)) left.push_back(std::move(item));
+    }
+    items.clear();
+    return left;
+}
+
 /// What the save store has yet to write, and what it has yet to tell. Internal to the storage layer.
 struct PendingWrites {
     struct Holder : detail::Connection {

@@ -14,14 +14,18 @@ std::optional<std::string> ReadLatest(std::string_view key) {
     return staged != due.end() ? staged->second : Use<KeyValueStore>().Read(key);
 }
 
-/// The move is part of the next batch, so no write can replace the record without keeping its copy.
-std::string KeepAside(std::string_view key, std::string text) {
+/// The copy is part of the next batch, so no write can replace the record without keeping it.
+std::string KeepCopy(std::string_view key, std::string text, SetAside::Loss loss) {
     std::string aside =
         SetAside::NameFor(key, [](const std::string& name) { return ReadLatest(name).has_value(); });
-    SetAside::Tell("");
-    KeyValueStore::Batch& due = PerRun<PendingWrites>().batch;
-    due[aside] = std::move(text);
-    due[std::string(key)] = std::nullopt;
+    SetAside::Tell({loss});
+    PerRun<PendingWrites>().batch[aside] = std::move(text);
+    return aside;
+}
+
+std::string KeepAside(std::string_view key, std::string text) {
+    std::string aside = KeepCopy(key, std::move(text), SetAside::Loss::All);
+    PerRun<PendingWrites>().batch[std::string(key)] = std::nullopt;
     return aside;
 }
 
@@ -37,6 +41,13 @@ bool SaveStore::Load(std::string_view key, const std::function<void(const nlohma
         Log::Error("[Storage] The record {} cannot be read and is kept as {}: {}", key, KeepAside(key, *text),
                    error.what());
         return false;
+    }
+}
+
+void SaveStore::KeepAsFound(std::string_view key) {
+    if (std::optional<std::string> text = ReadLatest(key)) {
+        Log::Error("[Storage] A part of the record {} cannot be read, and it is kept as it was found as {}",
+                   key, KeepCopy(key, std::move(*text), SetAside::Loss::Part));
     }
 }
 

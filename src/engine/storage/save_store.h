@@ -52,6 +52,11 @@ std::optional<Record> Load(std::string_view key) {
     return record;
 }
 
+/// Keeps a copy of the record as it is stored now under another key, which the next commit writes, so that
+/// nothing can replace the record before it is kept, and tells the player that a part of it could not be
+/// read. For a reader that takes what it can of a record, and goes on without a member that it cannot read.
+void KeepAsFound(std::string_view key);
+
 /// Replaces the record, to be written by the next commit: at the latest at the end of this frame. The one
 /// way to put anything on the storage.
 void Stage(std::string_view key, const nlohmann::json& record);

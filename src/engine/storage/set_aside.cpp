@@ -10,7 +10,7 @@
 namespace {
 
 struct Untold {
-    std::vector<std::string> places;
+    std::vector<SetAside::Kept> kept;
     Event<> onTold;
 };
 
@@ -23,14 +23,14 @@ std::string SetAside::NameFor(std::string_view name, const std::function<bool(co
     return aside;
 }
 
-void SetAside::Tell(std::string where) {
-    std::vector<std::string>& places = PerRun<Untold>().places;
-    if (std::find(places.begin(), places.end(), where) == places.end()) places.push_back(std::move(where));
+void SetAside::Tell(Kept kept) {
+    std::vector<Kept>& untold = PerRun<Untold>().kept;
+    if (std::find(untold.begin(), untold.end(), kept) == untold.end()) untold.push_back(std::move(kept));
     PerRun<Untold>().onTold.Raise();
 }
 
-std::vector<std::string> SetAside::TakeUntold() {
-    return std::exchange(PerRun<Untold>().places, {});
+std::vector<SetAside::Kept> SetAside::TakeUntold() {
+    return std::exchange(PerRun<Untold>().kept, {});
 }
 
 Event<>& SetAside::onTold() {

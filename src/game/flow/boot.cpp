@@ -222,13 +222,31 @@ void Boot::TellIfProgressEndsWithTheWindow() {
 }
 
 void Boot::TellOfProgressKeptAside() {
-    const std::vector<std::string> places = SetAside::TakeUntold();
-    if (places.empty()) return;
-    const auto place =
-        std::find_if(places.begin(), places.end(), [](const std::string& p) { return !p.empty(); });
+    const bool isShowing = !_keptAsideToShow.empty();
+    for (SetAside::Kept& kept : SetAside::TakeUntold()) {
+        const auto later =
+            std::find_if(_keptAsideToShow.begin() + (isShowing ? 1 : 0), _keptAsideToShow.end(),
+                         [&](const SetAside::Kept& shown) { return shown.loss < kept.loss; });
+        _keptAsideToShow.insert(later, std::move(kept));
+    }
+    if (!isShowing && !_keptAsideToShow.empty()) ShowNextKeptAside();
+}
+
+void Boot::ShowNextKeptAside() {
+    using SetAside::Loss;
+    const SetAside::Kept& kept = _keptAsideToShow.front();
+    const char* message = kept.loss == Loss::All    ? "UI_KEPT_ASIDE"
+                          : kept.loss == Loss::Part ? "UI_PART_KEPT_ASIDE"
+                                                    : "UI_LAST_MOVES_KEPT_ASIDE";
+    const std::string text =
+        kept.where.empty() ? Localized(message) : Localized(std::string(message) + "_AT", kept.where);
     PopUpManager::Instance().ShowPopup(
-        Localized("UI_KEPT_ASIDE_TITLE"),
-        place == places.end() ? Localized("UI_KEPT_ASIDE") : Localized("UI_KEPT_ASIDE_AT", *place), nullptr,
+        Localized(kept.loss == Loss::LastChanges ? "UI_LAST_MOVES_TITLE" : "UI_KEPT_ASIDE_TITLE"), text,
+        Weak(this,
+             [this] {
+                 _keptAsideToShow.erase(_keptAsideToShow.begin());
+                 if (!_keptAsideToShow.empty()) ShowNextKeptAside();
+             }),
         "");
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "engine/storage/set_aside.h"
 
 class Game;
 class LoadingView;
@@ -38,8 +40,10 @@ private:
 
     Task<> OnDoneLoadingDependencies();
     void OnAttributionIDReturn(std::string id);
-    /// Shows a notice of the saved progress that could not be read and has been kept aside, if there is any.
+    /// Shows a notice of the saved progress that could not be read and has been kept aside, if there is any,
+    /// one after another, the gravest first.
     void TellOfProgressKeptAside();
+    void ShowNextKeptAside();
     /// Once for as long as the storage lasts.
     void TellIfProgressEndsWithTheWindow();
     void InitRemoteConfig();
@@ -52,4 +56,5 @@ private:
 
     Handle<LoadingView> _loadingView;
     int _tasksDoneCount = 0;
+    std::vector<SetAside::Kept> _keptAsideToShow;
 };

@@ -53,6 +53,13 @@ namespace {
 
 constexpr std::string_view UserDataID = "QDL_UserDataID";
 
+/// Whether a record holds more than a new player's: a level past the first, coins or a booster.
+bool ShowsPlay(const ProfileData& record) {
+    return record.currentLevel > 0 || record.loopLevel > 0 || record.ingameCurrency > 0 ||
+           std::any_of(record.boosterDatas.begin(), record.boosterDatas.end(),
+                       [](const BoosterData& booster) { return booster.amount > 0; });
+}
+
 }  // namespace
 
 void GameMaster::Initialize() {
@@ -64,7 +71,12 @@ void GameMaster::Initialize() {
 }
 
 void GameMaster::LoadUserProfile() {
-    _userProfile.SetProfile(SaveStore::Load<ProfileData>(GetAppId()).value_or(ProfileData()));
+    ProfileData record;
+    std::vector<std::string> unread;
+    SaveStore::Load(GetAppId(), [&](const nlohmann::json& stored) { record = ReadProfile(stored, unread); });
+    // The record is written again as the game holds it, which leaves out what could not be read.
+    if (!unread.empty()) SaveStore::KeepAsFound(GetAppId());
+    _userProfile.SetProfile(std::move(record));
     _holdsProfile =
         SaveStore::Hold([this] { return _userProfile.IsDirty(); }, [this] { StageUserProfile(); });
 }
@@ -108,11 +120,17 @@ Task<> GameMaster::GrantStartingGoods() {
     co_await WaitUntil([&] { return !table || table->IsInitialized(); });
     if (!table || _userProfile.IsOldUser()) co_return;
     _userProfile.SetIsOldUser(true);
-    for (int kind = 0; kind < static_cast<int>(Cellvane::BoosterType::Count); ++kind) {
-        const BoosterConfig* row = table->GetConfig(kind);
-        _userProfile.GetBoosterData(kind).amount = row ? row->DefaultValue : 0;
+    // A record that shows play is a player's whose mark was lost, or left out by its writer: they had the
+    // grant. Nor does the grant ever take away what is held.
+    if (!ShowsPlay(_userProfile.Profile())) {
+        for (int kind = 0; kind < static_cast<int>(Cellvane::BoosterType::Count); ++kind) {
+            const BoosterConfig* row = table->GetConfig(kind);
+            int& amount = _userProfile.GetBoosterData(kind).amount;
+            amount = std::max(amount, row ? row->DefaultValue : 0);
+        }
+        _userProfile.SetInGameCurrency(
+            std::max(_userProfile.InGameCurrency(), GameConst::INGAMECURRENCY_START_NUM));
     }
-    _userProfile.SetInGameCurrency(GameConst::INGAMECURRENCY_START_NUM);
     SaveStore::Commit(SaveStore::SaveMoment::NewPlayerGrant);
 }
 

@@ -40,7 +40,10 @@ DesktopHost::DesktopHost(const std::filesystem::path& home)
     _run.runtime.Provide<LineLog>(_lineLog);
     _window.SetIcon(_data.Read("icon.png").value_or(""));
     FitWindow();
-    if (_store.KeptAside()) SetAside::Tell(_store.KeptAside()->string());
+    if (const auto& aside = _store.KeptAside()) {
+        SetAside::Tell({_store.LostOnlyTheLastChanges() ? SetAside::Loss::LastChanges : SetAside::Loss::All,
+                        PlaceForPeople(*aside, std::getenv("HOME"))});
+    }
     _run.Start();
 }
 

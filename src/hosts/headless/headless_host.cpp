@@ -24,10 +24,13 @@ uint64_t CountRunIn(KeyValueStore& online) {
 }  // namespace
 
 void HeadlessHost::UseHomeFolder(const std::filesystem::path& folder, bool outlastsPowerCut) {
+    // Let go of the last one first, which may be the same folder, as a device's next start would.
+    _homeFile.reset();
     auto file = std::make_unique<SqliteStore>(
         folder / SAVE_FILE, SqliteStore::Access::Exclusive,
         outlastsPowerCut ? SqliteStore::Outlasts::PowerCut : SqliteStore::Outlasts::Process);
-    _keptAside = file->KeptAside();
+    if (file->KeptAside())
+        _keptAside = file->LostOnlyTheLastChanges() ? SetAside::Loss::LastChanges : SetAside::Loss::All;
     _homeFile = std::move(file);
     _lineLog.emplace(folder);
 }
@@ -45,7 +48,7 @@ void HeadlessHost::BeginRun() {
     Random::SeedRun(seed);
     ConfigureScreen();
 
-    if (_keptAside) SetAside::Tell(std::exchange(_keptAside, std::nullopt)->string());
+    if (_keptAside) SetAside::Tell({*std::exchange(_keptAside, std::nullopt)});
     runtime->Provide<Clock>(clock);
     runtime->Provide<KeyValueStore>(_homeFile ? *_homeFile : store);
     runtime->Provide<OnlineStore>(_online.emplace(OnlineStore{_onlineFile ? *_onlineFile : onlineRecords}));

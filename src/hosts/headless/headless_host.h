@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
+#include "engine/storage/set_aside.h"
 #include "hosts/common/file_line_log.h"
 #include "hosts/headless/editable_data_folder.h"
 #include "hosts/headless/headless_device.h"
@@ -26,7 +27,7 @@ public:
 
     /// Keeps the device's storage in a folder, in place of `store`. Throws when another copy is using it, or
     /// it cannot be opened. It outlasts the process, and with `outlastsPowerCut` a power cut as the
-    /// desktop's does.
+    /// desktop's does. Call it while no run is alive: it lets go of the folder that was used before.
     void UseHomeFolder(const std::filesystem::path& folder, bool outlastsPowerCut = false);
     /// The device's storage: `store`, or the home folder's.
     const KeyValueStore& Storage() const {
@@ -73,8 +74,9 @@ private:
     void ConfigureScreen() const;
 
     std::unique_ptr<KeyValueStore> _homeFile;
-    /// Where the home folder's save was set aside as it was opened, until a run has been told.
-    std::optional<std::filesystem::path> _keptAside;
+    /// What the home folder's store kept aside as it opened, to be told at the next start. The headless host
+    /// stands in for a phone, whose player can open no folder of the game's, so it names none.
+    std::optional<SetAside::Loss> _keptAside;
     std::unique_ptr<KeyValueStore> _onlineFile;
     std::optional<OnlineStore> _online;
     std::optional<FileLineLog> _lineLog;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -30,4 +31,15 @@ fs::path UserDataFolder(const char* dataHome, const char* home) {
     }
     if (!absolute(home)) throw std::runtime_error("there is no folder to save in: the user has no home");
     return fs::path(home) / ".local/share";
+}
+
+std::string PlaceForPeople(const fs::path& file, const char* home) {
+    const fs::path folder = fs::absolute(file).parent_path().lexically_normal();
+    std::string words = folder.string();
+    if (home && fs::path(home).is_absolute()) {
+        const fs::path inside = folder.lexically_relative(fs::path(home).lexically_normal());
+        if (!inside.empty() && *inside.begin() != "..")
+            words = inside == "." ? "~" : (fs::path("~") / inside).string();
+    }
+    return fmt::format("{}, as {}", words, file.filename().string());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 /// The data files and the asset pack, found from where the running program lies.
 std::filesystem::path ShippedData();
@@ -11,6 +12,9 @@ void RequireShippedData();
 /// relative, as the XDG rules have it. The arguments are the values of XDG_DATA_HOME and HOME, or null.
 /// Throws when neither gives a folder.
 std::filesystem::path UserDataFolder(const char* dataHome, const char* home);
+
+/// Where a file is, as its player reads it: its folder, from ~ where it is under `home`, and its name.
+std::string PlaceForPeople(const std::filesystem::path& file, const char* home);
 
 // The files of a device's storage. Both hosts use these names, so the driver can open a desktop game's save.
 inline constexpr const char* SAVE_FILE = "save.db";

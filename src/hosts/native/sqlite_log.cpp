@@ -55,28 +55,37 @@ std::optional<std::vector<uint8_t>> ReadAll(const fs::path& file) {
 
 }  // namespace
 
-std::optional<std::string> SqliteLog::Fault(const fs::path& database, uint64_t committedFrames) {
+std::optional<uint64_t> SqliteLog::Generation(const fs::path& database) {
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(
+        std::fopen((database.string() + "-wal").c_str(), "rb"), &std::fclose);
+    std::array<uint8_t, HEADER_BYTES> header{};
+    if (!stream || std::fread(header.data(), 1, header.size(), stream.get()) != header.size())
+        return std::nullopt;
+    return uint64_t{BigEndian(header, 16)} << 32 | BigEndian(header, 20);
+}
+
+std::optional<SqliteLog::Fault> SqliteLog::Check(const fs::path& database, std::optional<Note> note) {
     std::error_code error;
     const fs::path log = database.string() + "-wal";
     const uintmax_t logSize = fs::file_size(log, error);
-    if (error || logSize == 0) {
-        if (committedFrames > 0) return "the log is missing";
-        return std::nullopt;
-    }
+    // Another program may have folded the log into the file and deleted it, as SQLite does when it closes.
+    if (error || logSize == 0) return std::nullopt;
     const uintmax_t databaseSize = fs::file_size(database, error);
-    if ((error || databaseSize == 0) && logSize > HEADER_BYTES) return "the database is empty beside its log";
+    if ((error || databaseSize == 0) && logSize > HEADER_BYTES)
+        return Fault{"the database is empty beside its log", true};
     // What cannot be read now is left to SQLite, which tells it as it opens.
     const std::optional<std::vector<uint8_t>> bytes = ReadAll(log);
     if (!bytes) return std::nullopt;
     const std::span<const uint8_t> all(*bytes);
-    if (all.size() < HEADER_BYTES) return "the log is cut short";
+    // SQLite writes the header whole, with the first frame.
+    if (all.size() < HEADER_BYTES) return Fault{"the log is cut in its header"};
 
     Checksum sum{.bigEndian = (BigEndian(all, 0) & 1) != 0};
     const uint32_t pageSize = BigEndian(all, 8) == 1 ? 65536 : BigEndian(all, 8);
     sum.Add(all.first(HEADER_BYTES - 8));
     if ((BigEndian(all, 0) & ~1U) != MAGIC || pageSize < 512 || pageSize > 65536 ||
         (pageSize & (pageSize - 1)) != 0 || !sum.Matches(all, HEADER_BYTES - 8))
-        return "the log's header is damaged";
+        return Fault{"the log's header is damaged"};
 
     // The frames of this generation of the log carry its salts. Those of an older one may follow, which
     // SQLite no longer reads. A power cut may leave a frame torn in the one write that it stopped, whose
@@ -94,7 +103,8 @@ std::optional<std::string> SqliteLog::Fault(const fs::path& database, uint64_t c
         if (!std::equal(salts.begin(), salts.end(), frame.begin() + 8)) {
             if (!broken) break;
         } else if (broken) {
-            if (BigEndian(frame, 4) != 0 && ++commitsAfterBreak > 1) return "a frame of the log is damaged";
+            if (BigEndian(frame, 4) != 0 && ++commitsAfterBreak > 1)
+                return Fault{"a frame of the log is damaged"};
         } else {
             sum.Add(frame.first(8));
             sum.Add(frame.subspan(FRAME_HEADER_BYTES));
@@ -103,6 +113,8 @@ std::optional<std::string> SqliteLog::Fault(const fs::path& database, uint64_t c
             if (!broken && BigEndian(frame, 4) != 0) framesCommitted = frames;
         }
     }
-    if (framesCommitted < committedFrames) return "the log is cut short";
+    const uint64_t generation = uint64_t{BigEndian(all, 16)} << 32 | BigEndian(all, 20);
+    if (note && note->generation == generation && framesCommitted < note->frames)
+        return Fault{"the log is cut short"};
     return std::nullopt;
 }

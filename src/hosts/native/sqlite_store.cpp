@@ -1,6 +1,7 @@
 #include "hosts/native/sqlite_store.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/storage/set_aside.h"
 #include "hosts/native/sqlite_log.h"
 
@@ -81,6 +83,30 @@ fs::path KeepAside(const fs::path& file) {
     return aside;
 }
 
+/// Copies the file and its log as they are to `aside`, so that the copies outlast a power cut before the
+/// originals are written to again. A copy that cannot be made whole is removed.
+bool CopyWithLog(const fs::path& file, const std::string& aside) {
+    const auto sync = [](const fs::path& path) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+        if (descriptor >= 0) close(descriptor);
+        return synced;
+    };
+    for (const char* suffix : {"", "-wal"}) {
+        std::error_code error;
+        if (!fs::copy_file(file.string() + suffix, aside + suffix, error) || !sync(aside + suffix)) {
+            Log::Error("[Storage] {} cannot be copied: {}", file.string() + suffix,
+                       error ? Reason(error.value()) : std::strerror(errno));
+            fs::remove(aside, error);
+            fs::remove(aside + "-wal", error);
+            return false;
+        }
+    }
+    // A folder that cannot be synced holds the copies all the same.
+    sync(fs::absolute(file).parent_path());
+    return true;
+}
+
 }  // namespace
 
 /// The system lets go of it when the process dies.
@@ -105,17 +131,22 @@ public:
     }
     FileLock(const FileLock&) = delete;
 
-    /// How many frames the log held when it was last committed to, as noted; 0 when not known.
-    uint64_t CommittedFrames() const {
-        uint64_t frames = 0;
-        return pread(_descriptor, &frames, sizeof frames, 0) == sizeof frames ? frames : 0;
+    /// What the writer noted of the log at its last commit, if anything.
+    std::optional<SqliteLog::Note> Note() const {
+        std::array<uint64_t, 3> note{};
+        if (pread(_descriptor, note.data(), sizeof note, 0) != sizeof note || note[1] == 0)
+            return std::nullopt;
+        return SqliteLog::Note{note[1], note[2]};
     }
-    /// The note is written after each commit, and set to 0 before the log may be folded into the file, so
-    /// that it is never ahead of the log, on the disk either. Answers whether it was written.
-    bool NoteCommittedFrames(uint64_t frames) {
+    /// Notes the frames of the log's generation after a commit, or 0 before the log may be folded into the
+    /// file. It is not synced: it says something only of its own generation of the log, which the commit has
+    /// synced before it. Its first eight bytes stay 0, which is all that earlier builds read, as "not known".
+    /// Answers whether it was written.
+    bool NoteCommittedFrames(uint64_t frames, uint64_t generation = 0) {
         // Opened at the first need, since the disk may have been read-only when the store was opened.
         if (_notes < 0) _notes = open(_name.c_str(), O_WRONLY | O_CLOEXEC);
-        return _notes >= 0 && pwrite(_notes, &frames, sizeof frames, 0) == sizeof frames;
+        const std::array<uint64_t, 3> note{0, frames, generation};
+        return _notes >= 0 && pwrite(_notes, note.data(), sizeof note, 0) == sizeof note;
     }
 
 private:
@@ -132,7 +163,9 @@ SqliteStore::SqliteStore(const fs::path& file, Access access, Outlasts outlasts)
     : _file(file), _outlasts(outlasts), _lock(std::make_unique<FileLock>(file, access == Access::Shared)) {
     // Others may be writing a shared log as it is looked at.
     _notesFrames = access == Access::Exclusive;
-    if (_notesFrames) _damage = SqliteLog::Fault(file, _lock->CommittedFrames());
+    if (const auto fault = _notesFrames ? SqliteLog::Check(file, _lock->Note()) : std::nullopt) {
+        (fault->costsAll ? _damage : _logToKeep) = fault->why;
+    }
     std::error_code error;
     _wasSaved = fs::file_size(file, error) > 0 && !error;
     _logWasWritten =
@@ -143,13 +176,16 @@ SqliteStore::SqliteStore(const fs::path& file, Access access, Outlasts outlasts)
         if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         _database.reset();
         _keptAside = KeepAside(file);
+        _logToKeep.reset();
         if (_notesFrames) _lock->NoteCommittedFrames(0);
         _wasSaved = _logWasWritten = false;
         Log::Error("[Storage] {} cannot be read and is kept as {}: {}", file.string(), _keptAside->string(),
                    why);
         result = Open(Mode::Writable);
     }
-    if (result != SQLITE_OK) {
+    if (result == SQLITE_OK && _logToKeep && !KeepLogAsFound()) {
+        Log::Error("[Storage] {} is read, but cannot be written until its log is kept", file.string());
+    } else if (result != SQLITE_OK) {
         const std::string why = WhyNotOpened(result);
         if (OpenToRead() != SQLITE_OK)
             throw std::runtime_error(
@@ -161,13 +197,36 @@ SqliteStore::SqliteStore(const fs::path& file, Access access, Outlasts outlasts)
     if (access == Access::Shared) _lock.reset();
 }
 
+bool SqliteStore::KeepLogAsFound() {
+    const std::string aside = SetAside::NameFor(_file.string(), [](const std::string& name) {
+        return fs::exists(name) || fs::exists(name + "-wal");
+    });
+    if (!CopyWithLog(_file, aside)) {
+        // Nothing may write over the log until it is kept: the store reads, and each write tries again.
+        _refused = true;
+        return false;
+    }
+    Log::Error(
+        "[Storage] {} is read as SQLite recovers it, and its last changes may be missing; it is kept "
+        "as it was found as {}: {}",
+        _file.string(), aside, *_logToKeep);
+    _keptAside = aside;
+    _lostOnlyTheLastChanges = true;
+    _logToKeep.reset();
+    // The host tells what was kept as the store opened; a copy made later, once the disk takes it, is told
+    // here.
+    if (Runtime::Exists()) SetAside::Tell({SetAside::Loss::LastChanges});
+    return true;
+}
+
 SqliteStore::~SqliteStore() {
     CloseDatabase();
 }
 
 void SqliteStore::CloseDatabase() {
-    // Closing may fold the log into the file, and shorten it, which the note must not outrun.
-    if (_database && _notesFrames && !_lock->NoteCommittedFrames(0))
+    // Closing may fold the log into the file, and shorten it, which the note must not outrun, and which must
+    // wait for a damaged log to be kept as it was found.
+    if (_database && (_logToKeep || (_notesFrames && !_lock->NoteCommittedFrames(0))))
         sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     _database.reset();
 }
@@ -222,7 +281,10 @@ int SqliteStore::Open(Mode mode) {
 }
 
 int SqliteStore::OnCommitted(void* store, sqlite3* /*database*/, const char* /*name*/, int frames) {
-    static_cast<SqliteStore*>(store)->_lock->NoteCommittedFrames(frames);
+    auto& self = *static_cast<SqliteStore*>(store);
+    // The commit has synced the log, header and all, before this reads it.
+    if (const std::optional<uint64_t> generation = SqliteLog::Generation(self._file))
+        self._lock->NoteCommittedFrames(frames, *generation);
     return SQLITE_OK;
 }
 
@@ -248,12 +310,20 @@ int SqliteStore::OpenToRead() {
 }
 
 bool SqliteStore::Reopen() {
-    if (Open(Mode::Writable) == SQLITE_OK) return true;
+    if (Open(Mode::Writable) == SQLITE_OK && (!_logToKeep || KeepLogAsFound())) return true;
     OpenToRead();
     return false;
 }
 
 std::string SqliteStore::WhyNotOpened(int result) const {
+    // SQLite refuses a path beyond its limit, its journal's name included, with an unrelated reason.
+    const fs::path folder = fs::absolute(_file).parent_path();
+    const size_t beside = std::strlen("/-journal") + _file.filename().string().size();
+    if (const sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        system && folder.string().size() + beside > static_cast<size_t>(system->mxPathname)) {
+        return fmt::format("the path of its folder is too long: {} characters, where SQLite takes {}",
+                           folder.string().size(), static_cast<size_t>(system->mxPathname) - beside);
+    }
     // The system's reason, where it has one: SQLite's own may be about a file beside it.
     if (access(_file.c_str(), R_OK) != 0 || access(fs::absolute(_file).parent_path().c_str(), W_OK) != 0)
         return Reason(errno);

@@ -8,9 +8,11 @@
 
 struct sqlite3;
 
-/// A store in an SQLite file. All of it is read when it is opened, and a file that cannot be read is then set
-/// aside under another name. One that reads, but that a full or read-only disk keeps from being written,
-/// opens for reading, and each write tries it again.
+/// A store in an SQLite file. All of it is read when it is opened, as SQLite recovers it: the file and the
+/// whole commits of its log. A file that cannot be read is then set aside under another name. One whose log
+/// was damaged reads what SQLite reads of it, and a copy of both, as they were found, is kept under another
+/// name first. One that reads, but that a full or read-only disk keeps from being written, opens for reading,
+/// and each write tries it again.
 class SqliteStore : public MapStore {
 public:
     enum class Access {
@@ -29,8 +31,12 @@ public:
     /// Folds the log into the file, so that the file alone holds all that was written.
     void Settle() override;
 
-    /// Where the file was set aside as it was opened, since it could not be read.
+    /// Where the file was set aside as it was opened, since it could not be read, or a copy of it was kept
+    /// since its log was damaged.
     const std::optional<std::filesystem::path>& KeptAside() const { return _keptAside; }
+    /// Whether what was kept aside is the copy of a damaged log's file, which the store reads but for its
+    /// last changes.
+    bool LostOnlyTheLastChanges() const { return _lostOnlyTheLastChanges; }
 
     /// How many writes may pass between two settlings.
     static constexpr int SETTLE_AFTER_WRITES = 200;
@@ -58,6 +64,8 @@ private:
     int Execute(const char* sql) const;
     /// Answers whether the store can now be written.
     bool Reopen();
+    /// Copies the file and its damaged log aside, and answers whether it could.
+    bool KeepLogAsFound();
     std::string WhyNotOpened(int result) const;
 
     std::filesystem::path _file;
@@ -77,5 +85,8 @@ private:
     int _writesSinceSettled = 0;
     /// Why the file cannot be trusted, where SQLite would read it without a word.
     std::optional<std::string> _damage;
+    /// Why the log was found damaged, until a copy of it is kept.
+    std::optional<std::string> _logToKeep;
     std::optional<std::filesystem::path> _keptAside;
+    bool _lostOnlyTheLastChanges = false;
 };

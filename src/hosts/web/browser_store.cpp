@@ -47,6 +47,6 @@ bool BrowserStore::SetAside() {
     if (StorageWrite(aside.c_str(), _unreadable->c_str()) == 0) return false;
     Log::Warning("[Storage] {} cannot be read and is kept as {}", _item, aside);
     _unreadable.reset();
-    SetAside::Tell("");
+    SetAside::Tell({SetAside::Loss::All});
     return true;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/json.h"
+#include "engine/storage/pending_writes.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 
@@ -176,6 +177,56 @@ TEST_F(OutboxTest, AnAnnouncementWhoseBatchIsLostIsNeverTold) {
     Frames(1);
     EXPECT_THAT(told, testing::IsEmpty());
     EXPECT_FALSE(SaveStore::Announce("sale", 30)) << "outside an outbox, the caller tells at once";
+}
+
+TEST_F(OutboxTest, FiftyThousandWaitingAtTheStartAreEachToldOnceInTheirOrder) {
+    constexpr int WAITING = 50'000;
+    for (int sale = 1; sale <= WAITING; ++sale)
+        store.entries[fmt::format("outbox.{:012}", sale)] =
+            fmt::format(R"({{"kind": "sale", "message": {}}})", sale);
+    Restart();
+    Listen();
+    Frames(1);
+    ASSERT_EQ(told.size(), static_cast<size_t>(WAITING));
+    for (int sale = 1; sale <= WAITING; ++sale) ASSERT_EQ(told[sale - 1], sale);
+    EXPECT_EQ(store.entries.count("outbox.000000000001"), 0U);
+    EXPECT_EQ(store.entries.count(fmt::format("outbox.{:012}", WAITING)), 0U);
+}
+
+/// Counts every move of it.
+struct Counted {
+    Counted(int value, int& moves) : value(value), moves(&moves) {}
+    Counted(Counted&& other) noexcept : value(other.value), moves(other.moves) { ++*moves; }
+    Counted& operator=(Counted&& other) noexcept {
+        value = other.value;
+        moves = other.moves;
+        ++*moves;
+        return *this;
+    }
+
+    int value;
+    int* moves;
+};
+
+TEST(TakeIf, MovesEachItemOnceHoweverManyThereAreAndKeepsBothOrders) {
+    constexpr int ITEMS = 20'000;
+    int moves = 0;
+    std::vector<Counted> items;
+    items.reserve(ITEMS);
+    for (int value = 0; value < ITEMS; ++value) items.emplace_back(value, moves);
+    std::vector<Counted> taken;
+    taken.reserve(ITEMS);
+    moves = 0;
+    const std::vector<Counted> left = TakeIf(items, [&](Counted& item) {
+        if (item.value % 3 != 0) return false;
+        taken.push_back(std::move(item));
+        return true;
+    });
+    EXPECT_EQ(moves, ITEMS);
+    EXPECT_TRUE(items.empty());
+    ASSERT_EQ(taken.size() + left.size(), static_cast<size_t>(ITEMS));
+    for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(taken[i].value, static_cast<int>(3 * i));
+    for (size_t i = 0; i < left.size(); ++i) EXPECT_EQ(left[i].value, static_cast<int>(i + i / 2 + 1));
 }
 
 }  // namespace

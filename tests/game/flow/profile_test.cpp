@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/json.h"
+#include "engine/storage/set_aside.h"
 #include "game/flow/game_master.h"
 #include "support/engine_test.h"
 
@@ -78,7 +79,7 @@ TEST_F(ProfileTest, ADamagedBoardCostsOnlyTheBoard) {
     EXPECT_FALSE(record.savedRandomStacks);
 }
 
-TEST_F(ProfileTest, AFieldThatCannotBeReadCostsOnlyItselfAndNoAmountIsBelowNothing) {
+TEST_F(ProfileTest, AFieldThatCannotBeReadCostsOnlyItselfIsKeptAsFoundAndNoAmountIsBelowNothing) {
     constexpr int MOST = std::numeric_limits<int>::max();
     std::string swollen = R"("boosterDatas": [{"amount": 1}, {"amount": 2}, {"amount": 3})";
     for (int kind = 3; kind < 75'000; ++kind) swollen += R"(, {"amount": 4})";
@@ -87,31 +88,42 @@ TEST_F(ProfileTest, AFieldThatCannotBeReadCostsOnlyItselfAndNoAmountIsBelowNothi
         std::string field;
         int coins;
         std::vector<int> boosters;
+        /// A member that cannot be read is lost when the record is written again, so the record is kept
+        /// first.
+        bool keptAside;
     } cases[] = {
-        {R"("ingameCurrency": 99999999999)", MOST, {}},
-        {R"("ingameCurrency": "lots")", 0, {}},
-        {R"("ingameCurrency": -1000)", 0, {}},
-        {R"("boosterDatas": [{"amount": -5}, {"amount": 2}, {"amount": 3e12}])", 0, {0, 2, MOST}},
-        {R"("boosterDatas": [{"amount": "x"}, 7, {"amount": 1}])", 0, {0, 0, 1}},
-        {R"("boosterDatas": "none")", 0, {}},
-        {swollen, 0, {1, 2, 3}},
-        {R"("userAvatar": [1], "freeRewardMask": 1e300)", 0, {}},
+        {R"("ingameCurrency": 99999999999)", MOST, {}, false},
+        {R"("ingameCurrency": "5000")", 5000, {}, false},
+        {R"("ingameCurrency": "-20")", 0, {}, false},
+        {R"("ingameCurrency": "lots")", 0, {}, true},
+        {R"("ingameCurrency": "50 coins")", 0, {}, true},
+        {R"("ingameCurrency": -1000)", 0, {}, false},
+        {R"("boosterDatas": [{"amount": -5}, {"amount": "2"}, {"amount": 3e12}])", 0, {0, 2, MOST}, false},
+        {R"("boosterDatas": [{"amount": "x"}, 7, {"amount": 1}])", 0, {0, 0, 1}, true},
+        {R"("boosterDatas": "none")", 0, {}, true},
+        {R"("boosterDatas": {"0": {"amount": 7}})", 0, {}, true},
+        {swollen, 0, {1, 2, 3}, false},
+        {R"("userAvatar": [1], "freeRewardMask": 1e300)", 0, {}, true},
+        {R"("freeRewardMask": 1e300, "isOldUser": null)", 0, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field.substr(0, 80));
         Restart();
         store.entries.clear();
-        store.entries[RECORD_KEY] =
-            fmt::format(R"({{"currentLevel": 12, "isOldUser": true, "userName": "Ann", {}}})", c.field);
+        const std::string stored =
+            fmt::format(R"({{"currentLevel": "12", "isOldUser": true, "userName": "Ann", {}}})", c.field);
+        store.entries[RECORD_KEY] = stored;
         const ProfileData& record = StartMaster().GetUserProfile().Profile();
         EXPECT_EQ(record.currentLevel, 12);
-        EXPECT_TRUE(record.isOldUser);
         EXPECT_EQ(record.userName, "Ann");
         EXPECT_EQ(record.ingameCurrency, c.coins);
         std::vector<int> boosters;
         for (const BoosterData& booster : record.boosterDatas) boosters.push_back(booster.amount);
         EXPECT_EQ(boosters, c.boosters);
-        EXPECT_EQ(store.entries.count(std::string(RECORD_KEY) + ".unreadable.1"), 0U);
+        const auto aside = store.entries.find(std::string(RECORD_KEY) + ".unreadable.1");
+        EXPECT_EQ(aside != store.entries.end(), c.keptAside);
+        if (c.keptAside && aside != store.entries.end()) EXPECT_EQ(aside->second, stored);
+        EXPECT_EQ(SetAside::TakeUntold().size(), c.keptAside ? 1U : 0U);
     }
 }
 

@@ -26,4 +26,25 @@ TEST(UserDataFolderTest, AHomeThatIsNoFolderGivesWayToTheUsersOwn) {
         EXPECT_TRUE(UserDataFolder("", home).is_absolute());
 }
 
+TEST(PlaceForPeopleTest, NamesTheFolderFromTheHomeWhereItIsInsideIt) {
+    const struct {
+        const char* file;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/home/ann/.local/share/Quendal/Cellvane/save.db.unreadable.1", "/home/ann",
+         "~/.local/share/Quendal/Cellvane, as save.db.unreadable.1"},
+        {"/home/ann/.local/share/Quendal/Cellvane/save.db.unreadable.1", "/home/ann/",
+         "~/.local/share/Quendal/Cellvane, as save.db.unreadable.1"},
+        {"/home/ann/save.db.unreadable.2", "/home/ann", "~, as save.db.unreadable.2"},
+        {"/home/annie/save.db.unreadable.1", "/home/ann", "/home/annie, as save.db.unreadable.1"},
+        {"/data/Cellvane/save.db.unreadable.1", "/home/ann", "/data/Cellvane, as save.db.unreadable.1"},
+        {"/data/Cellvane/save.db.unreadable.1", nullptr, "/data/Cellvane, as save.db.unreadable.1"},
+    };
+    for (const auto& [file, home, expected] : cases) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(PlaceForPeople(file, home), expected);
+    }
+}
+
 }  // namespace

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -26,8 +28,18 @@ protected:
         return {file, access, SqliteStore::Outlasts::Process};
     }
 
-    /// Leaves the files as a process that is killed after a few writes leaves them.
+    /// Leaves the files as a process that is killed after a few writes leaves them: the file alone holds the
+    /// first write, and its log the others.
     void WriteAndDie() {
+        PlayAndDie([](SqliteStore& store, int number) {
+            if (number == 0) store.Settle();
+        });
+    }
+
+    /// Writes "key" and the numbers 0 to 4 in a process of its own, calling `between` after each, and kills
+    /// it.
+    template <class Between>
+    void PlayAndDie(Between between) {
         std::filesystem::remove(file);
         std::filesystem::remove(Log());
         const pid_t child = fork();
@@ -36,8 +48,7 @@ protected:
             bool written = true;
             for (int number = 0; number < 5; ++number) {
                 written &= store.Write({{"key", "value"}, {std::to_string(number), std::string(3000, 'x')}});
-                // The file alone then holds the first write, and its log the others.
-                if (number == 0) store.Settle();
+                between(store, number);
             }
             _exit(written ? 0 : 1);
         }
@@ -46,7 +57,18 @@ protected:
         ASSERT_EQ(status, 0);
     }
 
+    /// The numbers that the store holds.
+    static std::string Numbers(const SqliteStore& store) {
+        std::string numbers;
+        for (int number = 0; number < 5; ++number) {
+            if (store.Read(std::to_string(number)) == std::string(3000, 'x'))
+                numbers += std::to_string(number);
+        }
+        return numbers;
+    }
+
     std::string Log() const { return file.string() + "-wal"; }
+    std::string Lock() const { return file.string() + ".lock"; }
 
     TemporaryFolder folder;
     std::filesystem::path file = folder.path / "new folder" / "save.db";
@@ -119,35 +141,54 @@ TEST_F(SqliteStoreTest, EveryUnreadableFileIsKeptAside) {
     EXPECT_EQ(ReadFile(file.string() + ".unreadable.2"), damaged[1]);
 }
 
-TEST_F(SqliteStoreTest, ASaveWhoseLogCannotBeUsedIsKeptAsideWholeAndTold) {
+TEST_F(SqliteStoreTest, ASaveThatItsLogLeavesEmptyIsKeptAsideWholeAndTold) {
+    WriteAndDie();
+    std::filesystem::resize_file(file, 0);
+    const std::optional<std::string> damaged = ReadFile(Log());
+    {
+        SqliteStore store = Open();
+        const std::string aside = file.string() + ".unreadable.1";
+        EXPECT_EQ(store.KeptAside(), aside);
+        EXPECT_FALSE(store.LostOnlyTheLastChanges());
+        EXPECT_EQ(store.Read("key"), std::nullopt);
+        EXPECT_EQ(ReadFile(aside), "");
+        EXPECT_TRUE(ReadFile(aside + "-wal") == damaged);
+        EXPECT_TRUE(store.Write({{"key", "new"}}));
+    }
+    const SqliteStore again = Open();
+    EXPECT_EQ(again.KeptAside(), std::nullopt);
+    EXPECT_EQ(again.Read("key"), "new");
+}
+
+TEST_F(SqliteStoreTest, ADamagedLogIsKeptAsFoundAndTheSaveGoesOnFromWhatSqliteReads) {
     constexpr std::streamoff FRAME = 24 + 4096;
     const struct {
         const char* fault;
-        bool ofLog;
         std::streamoff at;
         std::string bytes;
+        /// The numbers that SQLite still reads: the file's, and the log's whole commits before the damage.
+        const char* numbers;
     } cases[] = {
-        {"the file emptied beside its log", false, 0, ""},
-        {"the log's header damaged", true, 12, "\x7f"},
-        {"a frame of the log damaged", true, 32 + 100, "damage"},
-        {"the log cut in its first frame", true, 32 + 100, ""},
-        {"the log cut in its header", true, 20, ""},
-        {"the log cut after a frame", true, 32 + 2 * FRAME, ""},
-        {"the log emptied", true, 0, ""},
+        {"the log's header damaged", 12, "\x7f", "0"},
+        {"a frame of the log damaged", 32 + 100, "damage", "0"},
+        {"the log cut in its first frame", 32 + 100, "", "0"},
+        {"the log cut in its header", 20, "", "0"},
+        {"the log cut after a frame", 32 + 2 * FRAME, "", "0"},
     };
     int number = 0;
-    for (const auto& [fault, ofLog, at, bytes] : cases) {
+    for (const auto& [fault, at, bytes, numbers] : cases) {
         SCOPED_TRACE(fault);
         WriteAndDie();
         ASSERT_GT(std::filesystem::file_size(Log()), 2 * FRAME);
-        Overwrite(ofLog ? Log() : file.string(), at, bytes);
+        Overwrite(Log(), at, bytes);
         const std::optional<std::string> damaged[] = {ReadFile(file), ReadFile(Log())};
-
         {
             SqliteStore store = Open();
             const std::string aside = fmt::format("{}.unreadable.{}", file.string(), ++number);
             EXPECT_EQ(store.KeptAside(), aside);
-            EXPECT_EQ(store.Read("key"), std::nullopt);
+            EXPECT_TRUE(store.LostOnlyTheLastChanges());
+            EXPECT_EQ(store.Read("key"), "value");
+            EXPECT_EQ(Numbers(store), numbers);
             EXPECT_TRUE(ReadFile(aside) == damaged[0]);
             EXPECT_TRUE(ReadFile(aside + "-wal") == damaged[1]);
             EXPECT_TRUE(store.Write({{"key", "new"}}));
@@ -155,6 +196,67 @@ TEST_F(SqliteStoreTest, ASaveWhoseLogCannotBeUsedIsKeptAsideWholeAndTold) {
         const SqliteStore again = Open();
         EXPECT_EQ(again.KeptAside(), std::nullopt);
         EXPECT_EQ(again.Read("key"), "new");
+        EXPECT_EQ(Numbers(again), numbers);
+    }
+}
+
+TEST_F(SqliteStoreTest, ALogCutAtAnyByteCostsOnlyTheCommitsPastTheCutAndIsToldOnlyThen) {
+    WriteAndDie();
+    const std::string bytes[] = {ReadFile(file).value(), ReadFile(Log()).value(), ReadFile(Lock()).value()};
+    const auto size = static_cast<std::streamoff>(bytes[1].size());
+    for (std::streamoff cut = 1; cut <= size; cut += cut < 64 ? 7 : 263) {
+        SCOPED_TRACE(cut);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes[0];
+        std::ofstream(Log(), std::ios::binary | std::ios::trunc) << bytes[1].substr(0, cut);
+        std::ofstream(Lock(), std::ios::binary | std::ios::trunc) << bytes[2];
+        const SqliteStore store = Open();
+        EXPECT_EQ(store.Read("key"), "value");
+        const std::string numbers = Numbers(store);
+        // SQLite reads the commits in their order, up to the cut.
+        EXPECT_EQ(numbers, std::string("01234").substr(0, numbers.size()));
+        EXPECT_EQ(store.KeptAside().has_value(), numbers != "01234");
+        if (store.KeptAside())
+            EXPECT_EQ(ReadFile(store.KeptAside()->string() + "-wal"), bytes[1].substr(0, cut));
+    }
+}
+
+TEST_F(SqliteStoreTest, ALogThatWasFoldedAwayOrThatANoteFromBeforeAFoldJudgesIsTakenAsItIs) {
+    const std::pair<const char*, std::function<void()>> stories[] = {
+        {"a power cut left the note from before a fold beside the log of two writes after it",
+         [this] {
+             const std::string before = Lock() + ".before";
+             PlayAndDie([&](SqliteStore& store, int number) {
+                 if (number != 2) return;
+                 std::filesystem::copy_file(Lock(), before);
+                 store.Settle();
+             });
+             std::filesystem::rename(before, Lock());
+         }},
+        {"another program folded the log into the file and deleted it as it closed",
+         [this] {
+             WriteAndDie();
+             sqlite3* other = nullptr;
+             ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM records", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(other);
+             ASSERT_FALSE(std::filesystem::exists(Log()));
+         }},
+        {"an earlier build noted the frames where this one notes nothing",
+         [this] {
+             WriteAndDie();
+             const uint64_t frames = 1000;
+             std::fstream(Lock(), std::ios::binary | std::ios::in | std::ios::out)
+                 .write(reinterpret_cast<const char*>(&frames), sizeof frames);
+         }},
+    };
+    for (const auto& [story, make] : stories) {
+        SCOPED_TRACE(story);
+        make();
+        const SqliteStore store = Open();
+        EXPECT_EQ(store.KeptAside(), std::nullopt);
+        EXPECT_EQ(store.Read("key"), "value");
+        EXPECT_EQ(Numbers(store), "01234");
     }
 }
 
@@ -279,6 +381,47 @@ TEST_F(SqliteStoreTest, AFullOrReadOnlyDiskAtStartReadsTheSaveAndWritesOnceItCan
             EXPECT_EQ(Open().Read("key"), "new");
         }
     }
+}
+
+TEST_F(SqliteStoreTest, AFolderWhosePathIsTooLongForSqliteIsToldAsSuch) {
+    const auto folderOf = [this](size_t length) {
+        std::filesystem::path path = folder.path;
+        while (path.string().size() < length) {
+            const size_t left = length - path.string().size() - 1;
+            path /= std::string(std::min<size_t>(left, 200), 'd');
+        }
+        return path;
+    };
+    const size_t longest = 512 - std::string_view("/save.db-journal").size();
+    file = folderOf(longest) / "save.db";
+    EXPECT_TRUE(Open().Write({{"key", "value"}}));
+    file = folderOf(longest + 1) / "save.db";
+    EXPECT_THAT([&] { Open(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(
+                    fmt::format("the path of its folder is too long: {} characters, where SQLite takes {}",
+                                longest + 1, longest))));
+}
+
+TEST_F(SqliteStoreTest, ADamagedLogIsWrittenOverOnlyOnceACopyOfItIsKept) {
+    SmallDisk disk(file.parent_path());
+    if (!disk.isMounted) GTEST_SKIP() << "mounting a small file system needs root";
+    WriteAndDie();
+    Overwrite(Log(), 12, "\x7f");
+    const std::optional<std::string> damaged[] = {ReadFile(file), ReadFile(Log())};
+    disk.Break(SmallDisk::Fault::Full);
+    SqliteStore store = Open();
+    EXPECT_EQ(store.KeptAside(), std::nullopt);
+    EXPECT_EQ(store.Read("key"), "value");
+    EXPECT_FALSE(store.Write({{"key", "new"}}));
+    store.Settle();
+    EXPECT_TRUE(ReadFile(Log()) == damaged[1]);
+    disk.Mend(SmallDisk::Fault::Full);
+    EXPECT_TRUE(store.Write({{"key", "new"}}));
+    const std::string aside = file.string() + ".unreadable.1";
+    EXPECT_EQ(store.KeptAside(), aside);
+    EXPECT_TRUE(ReadFile(aside) == damaged[0]);
+    EXPECT_TRUE(ReadFile(aside + "-wal") == damaged[1]);
+    EXPECT_EQ(store.Read("key"), "new");
 }
 
 /// Runs `open` in a process of its own, as a user other than root, since root may read any file.

@@ -17,6 +17,7 @@
 #include "hosts/headless/drive_error.h"
 #include "hosts/headless/harness.h"
 #include "hosts/native/paths.h"
+#include "hosts/native/sqlite_store.h"
 #include "soak/audits/purchase_audit.h"
 #include "soak/keep/news.h"
 
@@ -80,10 +81,18 @@ void Keeper::Reinstall() {
             throw DriveError("cannot hand {} to the player", folder.string());
     }
     _ledger = {};
+    _notes.clear();
 }
 
 Keeper::Plan Keeper::Mishap() {
     Plan plan;
+    // A note that was on the disk before the last process, which a power cut could bring back.
+    constexpr size_t NOTES_KEPT = 3;
+    if (const std::optional<std::string> note = FileBytes(LockFile())) {
+        _notes.push_back(*note);
+        if (_notes.size() > NOTES_KEPT) _notes.erase(_notes.begin());
+    }
+    _keptAsideBefore = KeptAside();
     const int roll = _dice.Range(0, 100);
     if (roll < 45) {
         plan.frames = _dice.Range(1, _dice.Pick(std::array{120, 1800, 18000, 72000}));
@@ -114,35 +123,95 @@ Keeper::Plan Keeper::Mishap() {
         if (_dice.Percent(75)) plan.diskMendsAfter = _dice.Range(1, _dice.Pick(std::array{60, 600, 6000}));
     } else if (permissions < 20 && _wasKilled) {
         DamageLog(plan);
+    } else if (permissions < 23 && _wasKilled && _notes.size() > 1) {
+        PutBackAnOlderNote(plan);
     }
     return plan;
 }
 
+void Keeper::PutBackAnOlderNote(Plan& plan) {
+    Note("lock note older than the log");
+    const std::string& note = _notes[_dice.Range(0, static_cast<int>(_notes.size()) - 2)];
+    std::ofstream(LockFile(), std::ios::binary | std::ios::trunc) << note;
+    plan.keepsAll = true;
+}
+
+std::optional<nlohmann::json> Keeper::RecordThatAStartReads() const {
+    const fs::path copy = _folder / "start's copy";
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    for (const fs::path& file : {SaveFile(), LogFile(), LockFile()}) {
+        if (fs::exists(file)) fs::copy_file(file, copy / file.filename());
+    }
+    std::optional<nlohmann::json> record;
+    try {
+        const SqliteStore store(copy / SAVE_FILE, SqliteStore::Access::Exclusive,
+                                SqliteStore::Outlasts::Process);
+        const std::string appId = ParseJson(FileBytes(ShippedData() / "settings.json").value()).at("appId");
+        if (const std::optional<std::string> text = store.Read(appId)) record = ParseJson(*text);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "a copy of the save cannot be read: %s\n", error.what());
+    }
+    fs::remove_all(copy);
+    return record;
+}
+
 void Keeper::DamageLog(Plan& plan) {
     std::error_code error;
+    const uintmax_t size = fs::file_size(LogFile(), error);
     // SQLite writes the log's header with its first frame.
-    if (fs::file_size(LogFile(), error) <= 32 || error) return;
-    if (_dice.Percent(50)) {
+    if (size <= 32 || error) return;
+    // A linked install takes back from the online record what its lost moves spent there, which the progress
+    // audit cannot tell from a loss.
+    const std::optional<nlohmann::json> record = RecordThatAStartReads();
+    const auto isLinked = [&](const char* id) { return record && !record->value(id, std::string()).empty(); };
+    if (isLinked("facebookId") || isLinked("googleId") || isLinked("appleId")) return;
+    const int roll = _dice.Range(0, 3);
+    if (roll == 0) {
         Note("log damaged");
         std::string log = FileBytes(LogFile()).value();
         log[12] = static_cast<char>(~log[12]);
         std::ofstream(LogFile(), std::ios::binary | std::ios::trunc) << log;
+    } else if (roll == 1) {
+        Note("log cut at random");
+        fs::resize_file(LogFile(), _dice.Range(1, static_cast<int>(size) - 1));
+        plan.mayKeepAside = true;
     } else {
         Note("save emptied beside its log");
         fs::resize_file(SaveFile(), 0);
     }
     plan.damaged = std::pair(FileBytes(SaveFile()).value(), FileBytes(LogFile()).value());
-    // The start begins afresh, as after a reinstall, with the damaged save kept aside.
-    fs::remove(_folder / PurchaseAudit::LEAD_FILE);
+    // The start goes on from what SQLite reads, which may be without the last moves, and the ledger begins
+    // anew. Purchases, their grants and the store's ledger are all in the save, and go back together.
     _ledger = {};
+    if (const std::optional<nlohmann::json> read = RecordThatAStartReads())
+        plan.leastLevel = read->value("currentLevel", 0) + read->value("loopLevel", 0) + 1;
+    // A start that finds nothing begins afresh, as after a reinstall, with the damaged save kept aside.
+    if (!plan.leastLevel) fs::remove(_folder / PurchaseAudit::LEAD_FILE);
 }
 
-void Keeper::CheckKeptAside(const std::pair<std::string, std::string>& damaged) const {
+int Keeper::KeptAside() const {
+    int kept = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SaveFile().parent_path(), error)) {
+        const std::string name = entry.path().string();
+        kept += name.starts_with(SaveFile().string() + ".unreadable.") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm");
+    }
+    return kept;
+}
+
+void Keeper::CheckKeptAside(const Plan& plan) const {
+    if (plan.keepsAll || (plan.mayKeepAside && KeptAside() == _keptAsideBefore)) {
+        if (KeptAside() != _keptAsideBefore)
+            throw DriveError("a save that could be read whole was kept aside");
+        return;
+    }
+    const auto& [file, log] = *plan.damaged;
     for (const fs::directory_entry& entry : fs::directory_iterator(SaveFile().parent_path())) {
         const std::string name = entry.path().string();
         if (name.starts_with(SaveFile().string() + ".unreadable.") && !name.ends_with("-wal") &&
-            !name.ends_with("-shm") && FileBytes(name) == damaged.first &&
-            FileBytes(name + "-wal") == damaged.second)
+            !name.ends_with("-shm") && FileBytes(name) == file && FileBytes(name + "-wal") == log)
             return;
     }
     throw DriveError("a save whose log could not be used was not kept aside whole");
@@ -160,6 +229,7 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
     FILE* reports = fdopen(pipe[0], "r");
     const int64_t start = _frames;
     const int changesBefore = _changesSeen;
+    _leastLevel = plan.leastLevel;
     std::optional<int64_t> killAt;
     bool isKilled = false;
     bool hasStarted = false;
@@ -217,9 +287,9 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
     waitpid(game, &status, 0);
     _disk.Mend();
     _wasKilled = isKilled;
-    if (plan.damaged) {
-        CheckKeptAside(*plan.damaged);
-        Note("damaged save kept aside");
+    if (plan.damaged || plan.keepsAll) {
+        CheckKeptAside(plan);
+        if (KeptAside() != _keptAsideBefore) Note("damaged save kept aside");
     }
     fs::permissions(_folder / "device", fs::perms(0755));
     if (fs::exists(SaveFile())) fs::permissions(SaveFile(), fs::perms(0644));
@@ -271,7 +341,13 @@ void Keeper::Hear(const std::string& line) {
         TellRefusal();
     } else if (news.contains("seen")) {
         ++_changesSeen;
-        _ledger.Saw(_frames, news.at("seen").get<Sighting>());
+        const auto seen = news.at("seen").get<Sighting>();
+        // What SQLite reads of the save is read whatever became of its log.
+        if (const std::optional<int> least = std::exchange(_leastLevel, std::nullopt);
+            least && seen.held[0] < *least)
+            throw DriveError("a start showed level {} where SQLite reads level {} of the save", seen.held[0],
+                             *least);
+        _ledger.Saw(_frames, seen);
     } else if (news.contains("firstOfLevel")) {
         if (_ledger.SawFirstBoard(_frames, news.at("firstOfLevel"), news.at("board")))
             Note("unfinished board resumed");

@@ -78,7 +78,10 @@ void from_json(const nlohmann::json& in, BoosterData& booster);
 void to_json(nlohmann::json& out, const SyncedProgress& progress);
 void from_json(const nlohmann::json& in, SyncedProgress& progress);
 void to_json(nlohmann::json& out, const ProfileData& profile);
-/// Field by field: a field that cannot be read keeps its default, a number beyond its range is clamped, no
-/// amount held is below 0, and boosters past the known kinds are dropped. A saved board or tray that cannot
-/// be read is dropped. Only a record that is not an object throws.
+/// As ReadProfile.
 void from_json(const nlohmann::json& in, ProfileData& profile);
+/// Field by field: a field that cannot be read keeps its default, and its name is added to `unread`. A number
+/// beyond its range is clamped, one stored as its decimal text is read as that number, no amount held is
+/// below 0, and boosters past the known kinds are dropped. A saved board or tray that cannot be read is
+/// dropped. Only a record that is not an object throws.
+ProfileData ReadProfile(const nlohmann::json& in, std::vector<std::string>& unread);
