@@ -56,7 +56,8 @@ protected:
     }
 
     static Vec2Int FreeCell() {
-        for (const auto& cell : Board().cells) {
+        const BoardProbe::Board board = Board();
+        for (const auto& cell : board.cells) {
             if (cell.active && cell.TS.empty()) return cell.CP;
         }
         throw std::logic_error("the board is full");
@@ -245,6 +246,66 @@ TEST_F(KilledGameTest, APurchaseIsToldOnceWhenTheProcessDiesInTheFrameAfterItsGr
         CountTold();
         EXPECT_EQ(told, expected);
     }
+}
+
+TEST_F(KilledGameTest, TheTrayOfLevelNineThatTheLastDropDealtAnewComesBackAfterAKillInAnyFrame) {
+    // Level 9 gives the refresh, and the drop of the tray's last stack deals three more: whenever the kill
+    // comes, the restart offers the stacks and holds the tiles that the screen showed last.
+    for (const int frames : {0, 1, 2, 3, 5, 10, 30, 60}) {
+        SCOPED_TRACE(fmt::format("killed {} frames after the drop", frames));
+        Kill();
+        store = {};
+        LaunchAt(9);
+        Click("Play");
+        Click("Claim");
+        for (int slot = 0; slot < 2; ++slot) {
+            Drop(slot, FreeCell());
+            Settle();
+        }
+        const std::vector<std::string> tray = Board().tray;
+        ASSERT_EQ(std::count(tray.begin(), tray.end(), ""), 2);
+        Drop(2, FreeCell());
+        Frames(frames);
+        const auto tilesOf = [](const BoardProbe::Board& board) {
+            int tiles = board.score[0];
+            for (const auto& cell : board.cells) tiles += static_cast<int>(cell.TS.size());
+            return tiles;
+        };
+        const BoardProbe::Board shown = Board();
+        KillAndLaunch();
+        Click("Play");
+        EXPECT_EQ(Board().tray, shown.tray);
+        EXPECT_EQ(tilesOf(Board()), tilesOf(shown));
+    }
+}
+
+TEST_F(KilledGameTest, APurchaseThatAReadOnlySaveCannotKeepIsGrantedOnceTheSaveCanBeWritten) {
+    // The store takes the payment and the process dies before the grant is stored; the next starts find
+    // the save read-only, and then writable again.
+    LaunchAt(5);
+    Click("AddCoins");
+    Click("Beginers Bundle");
+    store.failsWrite = [](int) { return StoreLedger::Load().paymentCount > 0; };
+    Click("Confirm");
+    ASSERT_EQ(StoreLedger::Load().paymentCount, 1U);
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "a quit on a read-only save" : "a kill");
+        quits ? Quit() : Kill();
+        store.failsWrite = [](int) { return true; };
+        Launch();
+        Wait(5000);
+        EXPECT_EQ(State().coins, 1500) << "the purchase, shown";
+        EXPECT_EQ(StoreLedger::Load().unfinished.size(), 1U) << "and kept by the store until it is stored";
+    }
+    Quit();
+    store.failsWrite = nullptr;
+    Launch();
+    Wait(5000);
+    EXPECT_EQ(State().coins, 1500);
+    EXPECT_THAT(StoreLedger::Load().unfinished, testing::IsEmpty());
+    KillAndLaunch();
+    EXPECT_EQ(State().coins, 1500) << "granted once";
+    EXPECT_THAT(StoreLedger::Load().unfinished, testing::IsEmpty());
 }
 
 }  // namespace
