@@ -21,18 +21,24 @@ protected:
 };
 
 TEST_F(RefusedWritesTest, ABoosterSpentWhileWritesAreRefusedIsNotTakenFromTheRecordAndNoStartTakesItAgain) {
-    // The hammer is spent, the game quits with its lifecycle, and it starts again, while the device refuses
-    // every write: the start finds the three hammers that the device stored, and the record must not have
-    // lost one meanwhile, or the start's meeting with it takes the stored hammer away again.
+    // The hammer is spent while the device refuses every write, and the game ends and starts again: the start
+    // finds the three hammers that the device stored, and the record must not have lost one meanwhile, or the
+    // start's meeting with it takes the stored hammer away.
     LinkedPlayerWithThreeHammers();
     store.failsWrite = [](int) { return true; };
     Profile().ChangeBoosterAmount(BoosterType::HAMMER, -1);
     Wait(31'000);
     EXPECT_EQ(At("users/me/b/0/amount"), 3) << "nothing is given while the device cannot store it";
-    for (const bool refuses : {true, false}) {
-        SCOPED_TRACE(refuses ? "writes are refused" : "writes work again");
-        Quit();
-        if (!refuses) store.failsWrite = nullptr;
+    const struct {
+        const char* end;
+        bool isQuit, refuses;
+    } starts[] = {{"a kill, writes refused", false, true},
+                  {"a quit, writes refused", true, true},
+                  {"a quit, writes taken again", true, false}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.end);
+        start.isQuit ? Quit() : Kill();
+        if (!start.refuses) store.failsWrite = nullptr;
         Restart();
         MakeManagers();
         const int stored = Hammers();
