@@ -248,34 +248,30 @@ TEST_F(KilledGameTest, APurchaseIsToldOnceWhenTheProcessDiesInTheFrameAfterItsGr
     }
 }
 
-TEST_F(KilledGameTest, TheTrayOfLevelNineThatTheLastDropDealtAnewComesBackAfterAKillInAnyFrame) {
-    // Level 9 gives the refresh, and the drop of the tray's last stack deals three more: whenever the kill
-    // comes, the restart offers the stacks and holds the tiles that the screen showed last.
-    for (const int frames : {0, 1, 2, 3, 5, 10, 30, 60}) {
-        SCOPED_TRACE(fmt::format("killed {} frames after the drop", frames));
+TEST_F(KilledGameTest, TheTrayThatARefreshDealsComesBackWithTheRefreshSpentAfterAKillInAnyFrame) {
+    // Level 9 gives the refresh, which deals three stacks of the colours that the board needs most, a moment
+    // after the tap. Whenever the kill comes, before that moment or after it, the restart offers the tray and
+    // holds the refreshes that the screen showed last: never the new tray with the refresh unspent, nor the
+    // old one with it spent.
+    for (const int frames : {0, 5, 8, 9, 10, 11, 12, 15, 30, 60}) {
+        SCOPED_TRACE(fmt::format("killed {} frames after the tap", frames));
         Kill();
         store = {};
         LaunchAt(9);
         Click("Play");
         Click("Claim");
-        for (int slot = 0; slot < 2; ++slot) {
-            Drop(slot, FreeCell());
-            Settle();
-        }
-        const std::vector<std::string> tray = Board().tray;
-        ASSERT_EQ(std::count(tray.begin(), tray.end(), ""), 2);
-        Drop(2, FreeCell());
+        Drop(0, FreeCell());
+        Settle();
+        const std::vector<std::string> dealt = Board().tray;
+        Tap("Refresh");
         Frames(frames);
-        const auto tilesOf = [](const BoardProbe::Board& board) {
-            int tiles = board.score[0];
-            for (const auto& cell : board.cells) tiles += static_cast<int>(cell.TS.size());
-            return tiles;
-        };
-        const BoardProbe::Board shown = Board();
+        const std::vector<std::string> shown = Board().tray;
+        const int refreshes = Held()[5];
+        if (frames >= 15) ASSERT_NE(shown, dealt) << "the refresh has dealt by now";
         KillAndLaunch();
         Click("Play");
-        EXPECT_EQ(Board().tray, shown.tray);
-        EXPECT_EQ(tilesOf(Board()), tilesOf(shown));
+        EXPECT_EQ(Board().tray, shown);
+        EXPECT_EQ(Held()[5], refreshes);
     }
 }
 
