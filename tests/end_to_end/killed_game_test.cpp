@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/json.h"
@@ -275,26 +276,32 @@ TEST_F(KilledGameTest, TheTrayThatARefreshDealsComesBackWithTheRefreshSpentAfter
     }
 }
 
-TEST_F(KilledGameTest, APurchaseThatAReadOnlySaveCannotKeepIsGrantedOnceTheSaveCanBeWritten) {
-    // The store takes the payment and the process dies before the grant is stored; the next starts find
-    // the save read-only, and then writable again.
+TEST_F(KilledGameTest, APurchasePaidWhileTheSaveRefusesTheGameIsLeftWithTheStoreUntilAStartCanStoreItsGrant) {
+    // The save refuses the game's records but not the store's, which a phone keeps elsewhere: the payment is
+    // taken and its grant cannot be stored. The refusal outlasts a kill and a quit, then the save is
+    // read-only as a whole, and at last it can be written. The store must hold on to the payment until the
+    // grant is stored, or the player has paid for nothing.
+    const auto refusesTheGame = [](std::string_view key) { return !key.starts_with("service/"); };
     LaunchAt(5);
     Click("AddCoins");
     Click("Beginers Bundle");
-    store.failsWrite = [](int) { return StoreLedger::Load().paymentCount > 0; };
+    store.refusesKey = refusesTheGame;
     Click("Confirm");
     ASSERT_EQ(StoreLedger::Load().paymentCount, 1U);
-    for (const bool quits : {false, true}) {
-        SCOPED_TRACE(quits ? "a quit on a read-only save" : "a kill");
-        quits ? Quit() : Kill();
-        store.failsWrite = [](int) { return true; };
+    Wait(5000);
+    EXPECT_EQ(State().coins, 1500) << "the purchase, shown";
+    for (const std::string_view start : {"a kill", "a quit", "a read-only save"}) {
+        SCOPED_TRACE(start);
+        start == "a quit" ? Quit() : Kill();
+        if (start == "a read-only save") store.failsWrite = [](int) { return true; };
         Launch();
         Wait(5000);
-        EXPECT_EQ(State().coins, 1500) << "the purchase, shown";
+        EXPECT_EQ(State().coins, 1500) << "the purchase, shown again";
         EXPECT_EQ(StoreLedger::Load().unfinished.size(), 1U) << "and kept by the store until it is stored";
     }
     Quit();
     store.failsWrite = nullptr;
+    store.refusesKey = nullptr;
     Launch();
     Wait(5000);
     EXPECT_EQ(State().coins, 1500);
