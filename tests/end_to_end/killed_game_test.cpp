@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/json.h"
@@ -56,7 +57,8 @@ protected:
     }
 
     static Vec2Int FreeCell() {
-        for (const auto& cell : Board().cells) {
+        const BoardProbe::Board board = Board();
+        for (const auto& cell : board.cells) {
             if (cell.active && cell.TS.empty()) return cell.CP;
         }
         throw std::logic_error("the board is full");
@@ -245,6 +247,68 @@ TEST_F(KilledGameTest, APurchaseIsToldOnceWhenTheProcessDiesInTheFrameAfterItsGr
         CountTold();
         EXPECT_EQ(told, expected);
     }
+}
+
+TEST_F(KilledGameTest, TheTrayThatARefreshDealsComesBackWithTheRefreshSpentAfterAKillInAnyFrame) {
+    // Level 9 gives the refresh, which deals three stacks of the colours that the board needs most, a moment
+    // after the tap. Whenever the kill comes, before that moment or after it, the restart offers the tray and
+    // holds the refreshes that the screen showed last: never the new tray with the refresh unspent, nor the
+    // old one with it spent.
+    for (const int frames : {0, 5, 8, 9, 10, 11, 12, 15, 30, 60}) {
+        SCOPED_TRACE(fmt::format("killed {} frames after the tap", frames));
+        Kill();
+        store = {};
+        LaunchAt(9);
+        Click("Play");
+        Click("Claim");
+        Drop(0, FreeCell());
+        Settle();
+        const std::vector<std::string> dealt = Board().tray;
+        Tap("Refresh");
+        Frames(frames);
+        const std::vector<std::string> shown = Board().tray;
+        const int refreshes = Held()[5];
+        if (frames >= 15) ASSERT_NE(shown, dealt) << "the refresh has dealt by now";
+        KillAndLaunch();
+        Click("Play");
+        EXPECT_EQ(Board().tray, shown);
+        EXPECT_EQ(Held()[5], refreshes);
+    }
+}
+
+TEST_F(KilledGameTest, APurchasePaidWhileTheSaveRefusesTheGameIsLeftWithTheStoreUntilAStartCanStoreItsGrant) {
+    // The save refuses the game's records but not the store's, which a phone keeps elsewhere: the payment is
+    // taken and its grant cannot be stored. The refusal outlasts a kill and a quit, then the save is
+    // read-only as a whole, and at last it can be written. The store must hold on to the payment until the
+    // grant is stored, or the player has paid for nothing.
+    const auto refusesTheGame = [](std::string_view key) { return !key.starts_with("service/"); };
+    LaunchAt(5);
+    Click("AddCoins");
+    Click("Beginers Bundle");
+    store.refusesKey = refusesTheGame;
+    Click("Confirm");
+    ASSERT_EQ(StoreLedger::Load().paymentCount, 1U);
+    Wait(5000);
+    EXPECT_EQ(State().coins, 1500) << "the purchase, shown";
+    for (const std::string_view start : {"a kill", "a quit", "a read-only save"}) {
+        SCOPED_TRACE(start);
+        start == "a quit" ? Quit() : Kill();
+        if (start == "a read-only save") store.failsWrite = [](int) { return true; };
+        Launch();
+        Wait(5000);
+        EXPECT_EQ(State().coins, 1500) << "the purchase, shown again";
+        EXPECT_EQ(StoreLedger::Load().unfinished.size(), 1U) << "and kept by the store until it is stored";
+    }
+    Quit();
+    store.failsWrite = nullptr;
+    store.refusesKey = nullptr;
+    Launch();
+    Wait(5000);
+    EXPECT_EQ(State().coins, 1500);
+    EXPECT_THAT(StoreLedger::Load().unfinished, testing::IsEmpty());
+    KillAndLaunch();
+    EXPECT_EQ(State().coins, 1500) << "granted once";
+    EXPECT_THAT(StoreLedger::Load().unfinished, testing::IsEmpty());
 }
 
 }  // namespace

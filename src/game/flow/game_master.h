@@ -87,6 +87,8 @@ public:
     /// flyers. Any save meanwhile counts them as arrived.
     int SpawnCoin(int amount, Vec3 from);
     void OnCoinFlyerReachDestination(int amount, int type);
+    /// The coins that fly and have yet to reach the counter, which a save counts as arrived.
+    int64_t CoinsInFlight() const { return _coinsInFlight; }
 
     /// The key of the player's online record; empty while there is none.
     const std::string& DataID();

@@ -12,7 +12,7 @@ using Quendal::GameFramework::UI::ViewData;
 
 void MainGameView::OnDataLoaded(const ViewData& data) {
     _level = data.size() > 1 ? dynamic_cast<Base::Level*>(data[1].Get()) : nullptr;
-    if (Game* game = GetGame()) game->OnMainGameViewLoaded(*this);
+    if (Game* game = GetGame<Game>()) game->OnMainGameViewLoaded(*this);
 }
 
 void MainGameView::ActiveCheat() {
@@ -20,6 +20,6 @@ void MainGameView::ActiveCheat() {
     const UIPopup* popup = UIPopup::ShowByName(UINameConstants::Cheat, true);
     auto* console = popup ? popup->Object().Get<CheatPopup>() : nullptr;
     if (!console) return;
-    console->SetGame(GetGame());
+    console->SetGame(GetGame<Game>());
     console->SetLevel(_level);
 }

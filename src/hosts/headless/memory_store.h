@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,9 @@ public:
     bool Write(const Batch& batch) override {
         ++writeCount;
         if (failsWrite && failsWrite(writeCount)) return false;
+        if (refusesKey &&
+            std::ranges::any_of(batch, [this](const auto& change) { return refusesKey(change.first); }))
+            return false;
         Apply(batch, entries);
         return true;
     }
@@ -27,6 +32,9 @@ public:
     int writeCount = 0;
     /// Asked with the number of each write, from 1.
     std::function<bool(int)> failsWrite;
+    /// Asked with each key that a write changes; one that it refuses fails the whole write. So a save refuses
+    /// the game's records while the services, which on a phone keep theirs elsewhere, still write.
+    std::function<bool(std::string_view)> refusesKey;
     /// Whether writes last later, as a browser's do; what waits for them is kept here until then.
     bool keepsLastingBack = false;
     std::vector<Action> notLastingYet;

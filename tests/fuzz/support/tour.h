@@ -15,10 +15,11 @@ inline constexpr int TOUR_LEVEL = 30;
 /// Starts the game for that player.
 void StartTour(Harness& game);
 
-/// From home, looks at the shop and the leaderboard and comes back. Does nothing in a level.
+/// From home, looks at the shop and the leaderboard and comes back. Each page must be there and open. Does
+/// nothing in a level.
 void VisitPages(Harness& game);
 
-/// Enters the level, which must be playable, and makes a few drops.
+/// Enters the level, which must be playable, and makes a few drops, each of which the game must take.
 void PlayALittle(Harness& game);
 
 /// `cells` touching cells in rows of ten, each with `tiles` red tiles, then an empty one.

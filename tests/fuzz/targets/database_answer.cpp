@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/json.h"
 #include "fuzz/support/fuzz_target.h"
 #include "fuzz/support/tour.h"
+#include "game/flow/game_master.h"
 #include "game/online/database/game_online_data.h"
 #include "game/online/database/online_paths.h"
 #include "game/online/leaderboard/leaderboard_manager.h"
@@ -27,17 +29,56 @@ constexpr const char* ACCOUNT = "Ann";
 /// Keys are read whole, so this bounds the memory that one input takes.
 constexpr size_t LONGEST_KEY = size_t{1} << 20;
 
-/// From home, through the settings, as the player would, as far as the way is there.
-void SignIn(Harness& game) {
-    for (const char* control : {"Settings", "SaveProgress", "Facebook"}) {
-        if (!game.State().HasControl(control)) return;
+/// Opens the settings' page of the accounts, as the player would.
+void OpenAccounts(Harness& game) {
+    for (const char* control : {"Settings", "SaveProgress"}) {
+        Require(game.State().HasControl(control), "the way to the accounts is there");
         game.Tap(control);
         game.Settle();
     }
-    if (game.State().overlay != "signin") return;
+}
+
+/// From home, through the settings, as the player would. The way must be there, and once the player has named
+/// the account, the settings say that it is signed in; or the game has given up a link that it could not
+/// make, and said so in its log, with the progress on the screen as it was.
+void SignIn(Harness& game) {
+    const GameState before = game.State();
+    OpenAccounts(game);
+    Require(game.State().HasControl("Facebook"), "the way to sign in is there");
+    game.Tap("Facebook");
+    game.Settle();
+    Require(game.State().overlay == "signin", "signing in asks for the account");
     game.Type(ACCOUNT);
     game.Tap("Confirm");
     game.Wait(1000);
+    ClearTheWay(game);
+    const GameState after = game.State();
+    OpenAccounts(game);
+    const std::vector<std::string>& labels = game.State().labels;
+    const bool isSignedIn = std::find(labels.begin(), labels.end(), "Log out") != labels.end();
+    Require(isSignedIn || (game.log.Count("The account could not be linked") > 0 &&
+                           after.level == before.level && after.coins == before.coins),
+            "the player signs in, or a link that cannot be made changes nothing and is logged");
+    ClearTheWay(game);
+}
+
+/// Once the boards are unlocked, they show the player's own row, at the level that home shows.
+void SeeTheBoards(Harness& game) {
+    ClearTheWay(game);
+    if (!GameMaster::Instance()->IsUnlockLeaderboard()) return;
+    const std::string level = std::to_string(game.State().level);
+    for (const char* board : {"Global", "Local"}) {
+        game.Tap("Leaderboard");
+        ClearTheWay(game);
+        Require(game.State().HasControl(board), "each board can be chosen");
+        game.Tap(board);
+        ClearTheWay(game);
+        const std::vector<std::string>& labels = game.State().labels;
+        Require(std::find(labels.begin(), labels.end(), level) != labels.end(),
+                "a board shows the player's level");
+        game.Paint();
+    }
+    game.Tap("Home");
     ClearTheWay(game);
 }
 
@@ -114,6 +155,7 @@ void Fuzz(std::string_view input) {
     ClearTheWay(game);
     SignIn(game);
     VisitPages(game);
+    SeeTheBoards(game);
     Require(game.State().coins >= 0 && game.State().level >= 1, "no count is below its least");
     PlayALittle(game);
     game.Quit();

@@ -1,5 +1,5 @@
-// Whatever the device's storage holds, the game starts and can be played. The input is an object of the
-// records by key.
+// Whatever the device's storage holds, the game starts and can be played, at once or once a heart has come
+// back. The input is an object of the records by key.
 #include <functional>
 
 #include "engine/core/json.h"
@@ -9,15 +9,21 @@
 
 namespace {
 
-/// The stored records as one object, with `change` made to the player's record.
-std::string WithPlayerRecord(const Harness& game, const std::function<void(nlohmann::json&)>& change) {
+/// The stored records as one object, with `change` made to the record that holds `member`.
+std::string WithRecord(const Harness& game, const char* member,
+                       const std::function<void(nlohmann::json&)>& change) {
     nlohmann::json records = nlohmann::json::object();
     for (const auto& [key, text] : game.store.entries) {
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-        if (value.is_object() && value.contains("boosterDatas")) change(value);
+        if (value.is_object() && value.contains(member)) change(value);
         records[key] = value.is_discarded() ? nlohmann::json(text) : value;
     }
     return DumpJson(records);
+}
+
+/// The same, with the change made to the player's record.
+std::string WithPlayerRecord(const Harness& game, const std::function<void(nlohmann::json&)>& change) {
+    return WithRecord(game, "boosterDatas", change);
 }
 
 }  // namespace
@@ -41,6 +47,12 @@ std::vector<std::string> Seeds() {
                              crowded.maxScore = 0;
                              player["savedLevelProgress"] = crowded;
                          }),
+        // No heart left, and half an hour to wait for the next.
+        WithRecord(game, "CurrentHeart",
+                   [](nlohmann::json& preferences) {
+                       nlohmann::json& hearts = preferences["CurrentHeart"];
+                       hearts = hearts.is_string() ? nlohmann::json("0") : nlohmann::json(0);
+                   }),
     };
 }
 
@@ -55,6 +67,13 @@ void Fuzz(std::string_view input) {
     VisitPages(game);
     const GameState state = game.State();
     Require(state.coins >= 0 && state.hearts >= 0 && state.level >= 1, "no count is below its least");
-    if (state.hearts > 0) PlayALittle(game);
+    if (state.hearts == 0) {
+        // A heart comes back within half an hour, with the game in the background or not.
+        constexpr double HALF_AN_HOUR = 30 * 60;
+        game.Skip(HALF_AN_HOUR + 1);
+        game.Frames(2);
+        Require(game.State().hearts > 0, "a heart comes back within half an hour");
+    }
+    PlayALittle(game);
     game.Quit();
 }

@@ -74,15 +74,47 @@ protected:
         return switched;
     }
 
-    /// Starts the game again, as it would take up a kept log-in.
-    void Start() {
+    /// Starts the game again, as it would take up a kept log-in, and answers whether the start went to the
+    /// signing-out state, to finish a log-out that was under way.
+    bool Start() {
         Relaunch();
         Use<SocialSignIn>().Initialize(nullptr);
         Spawn(AccountLinking::Resume(4));
+        const bool isSigningOut = AccountLinking::CurrentState() == AccountLinking::State::SigningOut;
         Wait(5000);
+        return isSigningOut;
     }
 
     static bool IsLoggedIn() { return AccountLinking::IsLoggedIn(AccountLinking::Provider::Facebook); }
+
+    /// How a log-out that a kill or the disk cut short must end, once the game has started again.
+    enum class LogOutEnd {
+        /// Its mark was never stored: the start takes up the kept log-in, and mirrors Ann's progress.
+        NeverBegun,
+        /// Its mark was stored, and the start finishes it, through the signing-out state.
+        ByTheStart,
+        /// It was stored to its end.
+        Finished,
+    };
+    /// Starts the game again after a log-out from Ann's account, on an install whose own progress is `own`,
+    /// and checks that it ends as `end`, with both progresses whole.
+    void ExpectAfterTheStart(LogOutEnd end, const ProfileData& own) {
+        EXPECT_EQ(Start(), end == LogOutEnd::ByTheStart) << "whether the start was signing out";
+        if (end == LogOutEnd::NeverBegun) {
+            EXPECT_TRUE(IsLoggedIn());
+            EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
+            EXPECT_EQ(Progress(), std::pair(12, 900)) << "Ann's progress, mirrored";
+        } else {
+            EXPECT_FALSE(IsLoggedIn());
+            EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::NotLinked);
+            EXPECT_EQ(Kept(), own) << "the install's own progress, back";
+            EXPECT_EQ(Master().DataID(), "");
+        }
+        Relaunch();
+        LogIn("Ann");
+        EXPECT_EQ(Progress(), std::pair(12, 900)) << "Ann's record, whole";
+        installID = "install";
+    }
 
     static std::pair<int, int> Progress() { return {Master().DisplayLevel(), Profile().InGameCurrency()}; }
     /// The profile, less the note of a write whose answer has not come.
@@ -504,31 +536,46 @@ TEST_F(AccountLinkingTest, ALogOutThatCannotStoreWhatWaitsNeverBegins) {
 }
 
 TEST_F(AccountLinkingTest, ALogOutKilledInAnyFrameIsFinishedByTheNextStart) {
-    for (int frames = 0; frames < 4; ++frames) {
-        SCOPED_TRACE(fmt::format("killed after {} frames", frames));
+    // The log-out writes four times in its first frame: what waits, then the mark that it is under way, then
+    // what it finishes. A kill before its k-th write leaves what a refusal of that write and all later ones
+    // leaves.
+    const struct {
+        int frames;
+        std::optional<int> lostFrom;
+        LogOutEnd end;
+    } kills[] = {
+        {0, {}, LogOutEnd::NeverBegun}, {1, {}, LogOutEnd::Finished},  {2, {}, LogOutEnd::Finished},
+        {1, 1, LogOutEnd::NeverBegun},  {1, 2, LogOutEnd::NeverBegun}, {1, 3, LogOutEnd::ByTheStart},
+        {1, 4, LogOutEnd::ByTheStart},  {1, 5, LogOutEnd::Finished},
+    };
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(fmt::format("killed after {} frames, before write {}", kill.frames,
+                                 kill.lostFrom ? std::to_string(*kill.lostFrom) : "none"));
         PhoneMeetsAnnElsewhere(8, 300);
+        const ProfileData own = Kept();
         LogIn("Ann");
-        LogOut(frames);
-        Start();
-        EXPECT_EQ(IsLoggedIn(), AccountLinking::CurrentState() == AccountLinking::State::Mirroring);
-        EXPECT_EQ(Progress(), IsLoggedIn() ? std::pair(12, 900) : std::pair(8, 300));
-        installID = "install";
+        const int before = store.writeCount;
+        if (kill.lostFrom) store.failsWrite = [&](int write) { return write >= before + *kill.lostFrom; };
+        LogOut(kill.frames);
+        store.failsWrite = nullptr;
+        ExpectAfterTheStart(kill.end, own);
     }
 }
 
 TEST_F(AccountLinkingTest, ALogOutThatTheDiskCutsShortIsFinishedByTheNextStart) {
-    for (int failing = 1; failing <= 4; ++failing) {
+    // The log-out goes on for five seconds while the disk refuses, and the game is then killed.
+    const LogOutEnd ends[] = {LogOutEnd::NeverBegun, LogOutEnd::NeverBegun, LogOutEnd::ByTheStart,
+                              LogOutEnd::ByTheStart, LogOutEnd::Finished};
+    for (int failing = 1; failing <= 5; ++failing) {
         SCOPED_TRACE(fmt::format("the disk fails from the log-out's write {} on", failing));
         PhoneMeetsAnnElsewhere(8, 300);
+        const ProfileData own = Kept();
         LogIn("Ann");
         const int before = store.writeCount;
         store.failsWrite = [&](int write) { return write >= before + failing; };
         LogOut();
         store.failsWrite = nullptr;
-        Start();
-        EXPECT_EQ(IsLoggedIn(), AccountLinking::CurrentState() == AccountLinking::State::Mirroring);
-        EXPECT_EQ(Progress(), IsLoggedIn() ? std::pair(12, 900) : std::pair(8, 300));
-        installID = "install";
+        ExpectAfterTheStart(ends[failing - 1], own);
     }
 }
 

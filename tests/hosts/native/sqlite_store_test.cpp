@@ -1,7 +1,9 @@
 #include "hosts/native/sqlite_store.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -324,6 +326,7 @@ public:
     explicit SmallDisk(std::filesystem::path at) : _at(std::move(at)) {
         std::filesystem::create_directories(_at);
         isMounted = mount("tmpfs", _at.c_str(), "tmpfs", 0, "size=1m") == 0;
+        if (!isMounted) why = std::strerror(errno);
     }
     ~SmallDisk() {
         if (isMounted) umount2(_at.c_str(), MNT_DETACH);
@@ -347,6 +350,8 @@ public:
     }
 
     bool isMounted = false;
+    /// Why it could not be mounted.
+    std::string why;
 
 private:
     void Remount(unsigned long flags) const {
@@ -359,7 +364,10 @@ private:
 
 TEST_F(SqliteStoreTest, AFullOrReadOnlyDiskAtStartReadsTheSaveAndWritesOnceItCan) {
     SmallDisk disk(file.parent_path());
-    if (!disk.isMounted) GTEST_SKIP() << "mounting a small file system needs root";
+    // Root can mount one wherever CI runs, so there the case must run; elsewhere it says that it did not.
+    if (!disk.isMounted && geteuid() == 0) FAIL() << "root cannot mount a small file system: " << disk.why;
+    if (!disk.isMounted)
+        GTEST_SKIP() << "skipped: mounting a small file system needs root (" << disk.why << ")";
     for (const auto fault : {SmallDisk::Fault::Full, SmallDisk::Fault::ReadOnly}) {
         for (const bool killed : {false, true}) {
             SCOPED_TRACE(fmt::format("{} after {}", fault == SmallDisk::Fault::Full ? "full" : "read-only",

@@ -7,7 +7,8 @@
 #include "soak/audits/audit.h"
 
 /// No balance is below 0, and nothing saved is lost: leaving stores the whole record, a start takes up all
-/// that is stored, the level never falls, and coins and boosters fall only just after a press.
+/// that is stored, the level never falls, and coins and boosters fall only just after a press: the coins by
+/// exactly one price, once for the press, and a booster by one.
 class ProgressAudit : public Audit {
 public:
     using Audit::Audit;

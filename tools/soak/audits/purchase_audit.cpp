@@ -7,6 +7,7 @@
 
 #include "engine/core/json.h"
 #include "engine/storage/install_settings.h"
+#include "game/flow/game_master.h"
 #include "game/monetisation/packages/package_data.h"
 #include "hosts/common/directory_data_folder.h"
 #include "services/local/store/store_ledger.h"
@@ -32,8 +33,20 @@ int CountSettled(const KeyValueStore& store) {
 }  // namespace
 
 PurchaseAudit::PurchaseAudit(const Harness& game, std::filesystem::path leadFile)
-    : Audit(game), _leadFile(std::move(leadFile)) {
+    : Audit(game), _grantSums(COIN_STEP), _leadFile(std::move(leadFile)) {
     if (const std::optional<std::string> lead = ReadFile(_leadFile)) _lead = std::stoi(*lead);
+    // The table as the game is handed it, read here on its own.
+    std::set<int> products;
+    const nlohmann::json table = ParseJson(game.data.Read("PackagesData.dat").value());
+    for (const nlohmann::json& row : table.at("Items")) {
+        const std::string value = row.at("Value");
+        products.insert(std::stoi(value.substr(2, value.find('_') - 2)));
+    }
+    _grantSums[0] = {0};
+    for (size_t grants = 1; grants < _grantSums.size(); ++grants) {
+        for (const int sum : _grantSums[grants - 1])
+            for (const int coins : products) _grantSums[grants].insert(sum + coins);
+    }
 }
 
 void PurchaseAudit::MarkProducts(EditableDataFolder& data) {
@@ -47,7 +60,21 @@ void PurchaseAudit::MarkProducts(EditableDataFolder& data) {
     data.files[FILE] = DumpJson(table);
 }
 
+void PurchaseAudit::CheckGrants() {
+    // Those that fly to the counter are the player's already, as a save counts them.
+    GameMaster& master = *GameMaster::Instance();
+    const int coins = static_cast<int>(master.GetUserProfile().InGameCurrency() + master.CoinsInFlight());
+    const std::optional<int> before = std::exchange(_coins, coins);
+    if (!before || coins == *before) return;
+    // Fewer than five grants come in one frame, so the remainder counts them.
+    const int grants = Remainder(coins - *before);
+    if (grants > 0 && !_grantSums[grants].contains(coins - *before))
+        throw DriveError("{} purchases were granted {} coins, from {} to {}", grants, coins - *before,
+                         *before, coins);
+}
+
 void PurchaseAudit::OnFrame() {
+    CheckGrants();
     const KeyValueStore& store = _game.Storage();
     std::optional<std::string> record = store.Read(InstallSettings::AppId());
     std::optional<std::string> marks = store.Read("granted_transactions");

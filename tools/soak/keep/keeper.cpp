@@ -69,6 +69,7 @@ void Keeper::Run(int64_t frames) {
     }
     _ledger.ExpectAnnounced();
     tally["frames"] = _played;
+    if (!_disk.IsMounted()) Note("seeds that skipped the full and read-only disks, which need root");
 }
 
 void Keeper::Reinstall() {

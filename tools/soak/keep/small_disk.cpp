@@ -24,7 +24,12 @@ constexpr const char* OPTIONS = "size=32m";
 
 SmallDisk::SmallDisk(fs::path folder) : _folder(std::move(folder)) {
     fs::create_directories(_folder);
-    _isMounted = geteuid() == 0 && mount("tmpfs", _folder.c_str(), "tmpfs", 0, OPTIONS) == 0;
+    if (geteuid() != 0) return;
+    // Where root runs the soak, as CI does, its faults of the disk must happen, not quietly drop out.
+    if (mount("tmpfs", _folder.c_str(), "tmpfs", 0, OPTIONS) != 0)
+        throw DriveError("root cannot mount a small file system on {}: {}", _folder.string(),
+                         std::strerror(errno));
+    _isMounted = true;
 }
 
 SmallDisk::~SmallDisk() {

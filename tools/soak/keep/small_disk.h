@@ -4,7 +4,7 @@
 
 /// A small file system of its own for a folder, which can be filled or made read-only, as a phone's storage
 /// may be when the game starts. Only root can mount it: elsewhere the folder stays a plain one, and neither
-/// can be done.
+/// can be done. Where root cannot mount it, the constructor throws a DriveError.
 class SmallDisk {
 public:
     enum class Fault { None, Full, ReadOnly };

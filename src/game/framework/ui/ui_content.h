@@ -5,11 +5,10 @@
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
-class Game;
-
 namespace Quendal::GameFramework::UI {
 
-/// What a view's content is handed; the first element is the Game.
+/// What a view's content is handed; the first element is the game's own component that owns the views, which
+/// the framework does not know.
 using ViewData = std::vector<Handle<Component>>;
 
 class IGUIBehaviorInterface {
@@ -30,8 +29,9 @@ public:
     virtual void OnHideView() {}
 
     void SetGame(Handle<Component> game) { _game = game; }
-    /// Null unless the view was handed a Game. A template, since the framework does not know that class.
-    template <class G = Game>
+    /// The component that the view was handed first, as a `G`, or null when it was handed none of that class.
+    /// The caller names the class, since the framework does not know it.
+    template <class G>
     G* GetGame() const {
         return dynamic_cast<G*>(_game.Get());
     }

@@ -15,11 +15,11 @@
 using Quendal::GameFramework::UI::ViewData;
 
 void HomeView::OnDataLoaded(const ViewData& /*data*/) {
-    if (Game* game = GetGame()) game->OnHomeViewLoaded(*this);
+    if (Game* game = GetGame<Game>()) game->OnHomeViewLoaded(*this);
 }
 
 const LevelsCollection* HomeView::GetLevelData() const {
-    const Game* game = GetGame();
+    const Game* game = GetGame<Game>();
     return game ? game->levelsCollection.get() : nullptr;
 }
 
@@ -38,7 +38,7 @@ Task<> HomeView::Initialize() {
 }
 
 void HomeView::StartLevel() {
-    if (Game* game = GetGame()) game->RestartLevel(true);
+    if (Game* game = GetGame<Game>()) game->RestartLevel(true);
 }
 
 void HomeView::OnIconTap(int index) {

@@ -16,7 +16,7 @@ namespace Analytics = RozovezEver::Analytics;
 using Quendal::GameFramework::UI::ViewData;
 
 void ResultView::OnDataLoaded(const ViewData& /*data*/) {
-    Game* game = GetGame();
+    Game* game = GetGame<Game>();
     if (!game) return;
     game->OnResultGameViewLoaded(*this);
     reachedLevelText->SetActive(game->IsReachedMaxLevel());
