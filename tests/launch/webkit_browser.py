@@ -29,6 +29,7 @@ def main():
     )
     context = WebKit2.WebContext(website_data_manager=manager)
     context.set_automation_allowed(True)
+
     def new_window(_session):
         view = WebKit2.WebView(web_context=context, is_controlled_by_automation=True)
         view.get_settings().set_enable_webgl(True)
