@@ -93,15 +93,16 @@ void Soak::GiveOldPlayer() {
 void Soak::Start() {
     game.seed = _dice.Next();
     report(News::Started());
-    game.Start();
+    // The start writes too, and what it writes is the new run's.
     _seen.reset();
     _board.reset();
     _attempt = nullptr;
     _accountSwitches.reset();
+    _diesAfterSave.reset();
+    game.Start();
     Tell(&Audit::OnStarted);
     _isRefusing = _refusal.IsRefusing();
     report(News::Refuses(_isRefusing));
-    _diesAfterSave.reset();
     if (_dice.Percent(30)) _diesAfterSave = _dice.Range(1, _dice.Pick(std::array{3, 30, 300}));
 }
 
@@ -289,6 +290,7 @@ void Soak::CheckWayBack() {
 void Soak::CheckPurchasesArrive() {
     onStep.Raise("last start");
     // On a save that takes writes, so that nothing need wait, and with nothing to end the run.
+    _diesAfterSave.reset();
     game.Kill();
     beforeLastStart();
     RefuseWrites(false);
