@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/json.h"
 #include "hosts/native/paths.h"
 #include "soak/keep/keeper.h"
+#include "soak/keep/news.h"
 #include "soak/play/soak.h"
 
 namespace fs = std::filesystem;
@@ -45,6 +47,11 @@ int Play(uint64_t seed, const fs::path& folder, int64_t frames, bool traces) {
     soak.game.recordsLog = !traces;
     soak.report = WriteLine;
     soak.die = [] { raise(SIGKILL); };
+    soak.beforeLastStart = [] {
+        WriteLine(News::LastStart());
+        char answer = 0;
+        if (read(STDIN_FILENO, &answer, 1) != 1) throw std::runtime_error("the keeper is gone");
+    };
     const Subscription trace = soak.onStep.Subscribe([&](const std::string& step) {
         if (traces) fmt::print(stderr, "[{:.2f}] {}\n", soak.game.clock.real, step);
     });

@@ -223,11 +223,14 @@ void Keeper::TellRefusal() {
 }
 
 bool Keeper::Play(const Plan& plan, int64_t frames) {
-    std::array<int, 2> pipe{};
-    if (pipe2(pipe.data(), O_CLOEXEC) != 0) throw DriveError("cannot make a pipe");
-    const pid_t game = Spawn(frames, pipe[1]);
+    std::array<int, 2> pipe{}, answers{};
+    if (pipe2(pipe.data(), O_CLOEXEC) != 0 || pipe2(answers.data(), O_CLOEXEC) != 0)
+        throw DriveError("cannot make a pipe");
+    const pid_t game = Spawn(frames, pipe[1], answers[0]);
     close(pipe[1]);
+    close(answers[0]);
     FILE* reports = fdopen(pipe[0], "r");
+    bool isLastStart = false;
     const int64_t start = _frames;
     const int changesBefore = _changesSeen;
     _leastLevel = plan.leastLevel;
@@ -244,6 +247,13 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
                 _played += text == News::FRAME;
             } else {
                 hasStarted |= text == News::Started();
+                if (text == News::LastStart()) {
+                    // Nothing may wait at the end, which a refusal stuck in a read-only file would make wait.
+                    isLastStart = true;
+                    killAt.reset();
+                    LetTheDiskTakeWrites();
+                    if (write(answers[1], "\n", 1) != 1) throw DriveError("the game's process is gone");
+                }
                 if (text == News::Dies()) {
                     Note("killed right after a save");
                     isKilled = true;
@@ -255,7 +265,7 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
                 // While the storage refuses writes, and right after it takes them again, when the game has
                 // yet to retry.
                 constexpr int REFUSING_FRAMES = 60 * Harness::FRAMES_PER_SECOND;
-                if (wasRefusing != _isRefusing && !killAt && _dice.Percent(50)) {
+                if (wasRefusing != _isRefusing && !killAt && !isLastStart && _dice.Percent(50)) {
                     killAt =
                         _frames + _dice.Range(0, _isRefusing ? REFUSING_FRAMES
                                                              : 2 * static_cast<int>(Ledger::GRACE_FRAMES));
@@ -266,8 +276,9 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
                 _disk.Mend();
                 TellRefusal();
             }
-            if (plan.frames && _frames - start >= *plan.frames) killAt = _frames;
-            if (plan.afterChange && !killAt && _changesSeen - changesBefore >= plan.afterChange->first)
+            if (plan.frames && _frames - start >= *plan.frames && !isLastStart) killAt = _frames;
+            if (plan.afterChange && !killAt && !isLastStart &&
+                _changesSeen - changesBefore >= plan.afterChange->first)
                 killAt = _frames + plan.afterChange->second;
             if (!isKilled && killAt && _frames >= *killAt) {
                 kill(game, SIGKILL);
@@ -276,6 +287,7 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
         }
     } catch (...) {
         std::free(line);
+        close(answers[1]);
         kill(game, SIGKILL);
         fclose(reports);
         waitpid(game, nullptr, 0);
@@ -283,6 +295,7 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
         throw;
     }
     std::free(line);
+    close(answers[1]);
     fclose(reports);
     int status = 0;
     waitpid(game, &status, 0);
@@ -292,8 +305,7 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
         CheckKeptAside(plan);
         if (KeptAside() != _keptAsideBefore) Note("damaged save kept aside");
     }
-    fs::permissions(_folder / "device", fs::perms(0755));
-    if (fs::exists(SaveFile())) fs::permissions(SaveFile(), fs::perms(0644));
+    LetTheDiskTakeWrites();
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
     if (isKilled && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
         Note("process killed");
@@ -310,7 +322,14 @@ bool Keeper::Play(const Plan& plan, int64_t frames) {
                      FileBytes(_folder / ERRORS_FILE).value_or(""));
 }
 
-pid_t Keeper::Spawn(int64_t frames, int reports) {
+void Keeper::LetTheDiskTakeWrites() {
+    _disk.Mend();
+    fs::permissions(_folder / "device", fs::perms(0755));
+    if (fs::exists(SaveFile())) fs::permissions(SaveFile(), fs::perms(0644));
+    TellRefusal();
+}
+
+pid_t Keeper::Spawn(int64_t frames, int reports, int answers) {
     std::vector<std::string> words{_program.string(), "--play", std::to_string(_dice.Next()),
                                    _folder.string(), std::to_string(frames)};
     if (traces) words.emplace_back("--trace");
@@ -324,6 +343,7 @@ pid_t Keeper::Spawn(int64_t frames, int reports) {
     if (child > 0) return child;
     // Only what is safe after a fork, from here on.
     dup2(reports, STDOUT_FILENO);
+    dup2(answers, STDIN_FILENO);
     if (!traces) {
         const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(file, STDERR_FILENO);

@@ -75,8 +75,10 @@ private:
     void TellRefusal();
     /// Plays a process of the game until its end, and answers whether it ended by itself.
     bool Play(const Plan& plan, int64_t frames);
-    /// Starts a process of the game that reports on the pipe `reports`.
-    pid_t Spawn(int64_t frames, int reports);
+    /// Starts a process of the game that reports on the pipe `reports` and reads `answers`.
+    pid_t Spawn(int64_t frames, int reports, int answers);
+    /// Lets the disk, the save and its folder take writes again, as the last start needs.
+    void LetTheDiskTakeWrites();
     void Hear(const std::string& line);
     std::filesystem::path SaveFile() const;
     std::filesystem::path LogFile() const { return SaveFile().string() + "-wal"; }

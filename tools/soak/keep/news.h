@@ -52,6 +52,12 @@ inline std::string Dies() {
     return nlohmann::json{{"dies", true}}.dump();
 }
 
+/// The process is about to make its last start, and waits for a line on its input: by then the disk takes
+/// writes, and nothing ends the process before its own end.
+inline std::string LastStart() {
+    return nlohmann::json{{"lastStart", true}}.dump();
+}
+
 /// Another account's progress takes the player's place.
 inline std::string AccountSwitch() {
     return nlohmann::json{{"accountSwitch", true}}.dump();

@@ -52,6 +52,10 @@ Soak::Soak(uint64_t seed, const std::filesystem::path& home)
     game.afterFrame = [this] { OnFrame(); };
     game.provideServices = [this](Runtime& runtime) {
         runtime.Provide<KeyValueStore>(_storage.emplace(Use<KeyValueStore>()));
+        // A kill can land between a write and the report of the frame that made it: what the write stores is
+        // told before it reaches the disk.
+        _storage->beforeWrite = [this] { ReportScreen(); };
+        _storage->afterWrite = [this] { WatchSaves(SaveMoment::InTheWrite); };
     };
     PurchaseAudit::MarkProducts(game.data);
     _audits.push_back(std::make_unique<TileAudit>(game));
@@ -89,16 +93,16 @@ void Soak::GiveOldPlayer() {
 void Soak::Start() {
     game.seed = _dice.Next();
     report(News::Started());
-    game.Start();
+    // The start writes too, and what it writes is the new run's.
     _seen.reset();
     _board.reset();
     _attempt = nullptr;
     _accountSwitches.reset();
+    _diesAfterSave.reset();
+    game.Start();
     Tell(&Audit::OnStarted);
     _isRefusing = _refusal.IsRefusing();
     report(News::Refuses(_isRefusing));
-    _saves = 0;
-    _diesAfterSave.reset();
     if (_dice.Percent(30)) _diesAfterSave = _dice.Range(1, _dice.Pick(std::array{3, 30, 300}));
 }
 
@@ -123,24 +127,33 @@ void Soak::OnFrame() {
             });
         }
         Tell(&Audit::OnFrame);
-        if (const std::optional<Sighting> seen = Sighting::Read(); seen != _seen) {
-            _seen = seen;
-            report(News::Seen(*seen));
-        }
-        ReportBoard();
+        ReportScreen();
     }
     report(isPaused ? News::PAUSED_FRAME : News::FRAME);
-    WatchSaves();
+    WatchSaves(SaveMoment::AfterTheFrame);
 }
 
-void Soak::WatchSaves() {
-    if (std::optional<std::string> grants = game.Storage().Read("granted_transactions"); grants != _grants) {
-        _grants = std::move(grants);
-        if (_grants) report(News::Granted(ParseJson(*_grants)));
+void Soak::ReportScreen() {
+    if (!GameMaster::Instance()) return;
+    if (const std::optional<Sighting> seen = Sighting::Read(); seen && seen != _seen) {
+        _seen = seen;
+        report(News::Seen(*seen));
     }
-    if (!_storage || _storage->Written() == _saves) return;
-    _saves = _storage->Written();
-    if (!_diesAfterSave || _saves < *_diesAfterSave) return;
+    ReportBoard();
+}
+
+void Soak::WatchSaves(SaveMoment moment) {
+    if (moment == SaveMoment::AfterTheFrame) {
+        if (std::optional<std::string> grants = game.Storage().Read("granted_transactions");
+            grants != _grants) {
+            _grants = std::move(grants);
+            if (_grants) report(News::Granted(ParseJson(*_grants)));
+        }
+    }
+    if (!_storage || !_diesAfterSave || _storage->Written() < *_diesAfterSave) return;
+    // An odd count dies in the very write, as a kill from outside may land before the frame is told; an even
+    // one in the frame after it, before the next can run.
+    if ((*_diesAfterSave % 2 == 1) != (moment == SaveMoment::InTheWrite)) return;
     _diesAfterSave.reset();
     report(News::Dies());
     die();
@@ -276,7 +289,13 @@ void Soak::CheckWayBack() {
 
 void Soak::CheckPurchasesArrive() {
     onStep.Raise("last start");
+    // On a save that takes writes, so that nothing need wait, and with nothing to end the run.
+    _diesAfterSave.reset();
+    game.Kill();
+    beforeLastStart();
+    RefuseWrites(false);
     Start();
+    _diesAfterSave.reset();
     game.Wait(10'000);
     PurchaseAudit::ExpectNoneWaiting();
 }

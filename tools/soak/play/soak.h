@@ -38,6 +38,9 @@ public:
     /// Ends the process at once, in the frame right after a save. In one process of many runs, as tests
     /// have it, the run is killed at the next mishap instead.
     std::function<void()> die = [this] { _diesAtTheNextMishap = true; };
+    /// Runs before the last start, which expects nothing to wait: whatever keeps the disk from taking writes
+    /// lets it take them again.
+    std::function<void()> beforeLastStart = [] {};
 
 private:
     void GiveOldPlayer();
@@ -46,7 +49,12 @@ private:
     void OnFrame();
     void Tell(void (Audit::*news)());
     void ReportBoard();
-    void WatchSaves();
+    /// When a save is watched: as its write reaches the disk, or at the end of the frame.
+    enum class SaveMoment { InTheWrite, AfterTheFrame };
+
+    /// Tells what the screen shows as the player's, and the board, where they changed.
+    void ReportScreen();
+    void WatchSaves(SaveMoment moment);
     void ReadLog();
     void CountEvents();
     void MaybeMishap();
@@ -76,10 +84,9 @@ private:
     std::optional<std::string> _dealt;
     /// Absent until the run has loaded the player's record.
     std::optional<Subscription> _accountSwitches;
-    /// The run's storage, and how many of its writes have been seen.
+    /// The run's storage.
     std::optional<CountedStore> _storage;
-    int64_t _saves = 0;
-    /// The save after which the run dies, if any.
+    /// The save in or after which the run dies, if any.
     std::optional<int64_t> _diesAfterSave;
     bool _diesAtTheNextMishap = false;
     std::optional<std::string> _grants;
