@@ -304,6 +304,62 @@ TEST_F(AccountLinkingTest, AKeptLogInIsTakenUpAtAStartOnlyWhereItsLinkLeads) {
     EXPECT_EQ(Profile().InGameCurrency(), 340);
 }
 
+TEST_F(AccountLinkingTest, WhatARunThatCouldNotTakeUpTheKeptLogInGainsGoesOnTopOfTheRecordAtTheNextStart) {
+    // The start's meeting is refused by a full or read-only disk, or its write gets no answer, so the run
+    // plays on unlinked; the disk then takes writes, and the run gains coins and hammers (a claim, or a
+    // purchase that the store grants while the meeting waits). The next start's meeting must settle that gain
+    // onto the record, which another phone of the account has meanwhile moved on by 60 coins, and never take
+    // the record's amounts over it. The phone's wall clock stands at the same moment at each start, as one
+    // set back or with no time from the network, so that the meeting's stamp would be the one that an
+    // earlier write left in the record.
+    const auto startAtTheSameMoment = [this] { clock.utcAtStart = 1'780'315'200 - clock.real; };
+    // The start reads the link, the record, the entry and the install's note, and then writes.
+    constexpr int READS_BEFORE_THE_WRITE = 4;
+    for (const bool isDiskRefusing : {true, false}) {
+        for (const bool isGrantedWhileTheMeetingWaits : {false, true}) {
+            SCOPED_TRACE(fmt::format(
+                "{}, {}", isDiskRefusing ? "the disk refuses" : "the write hangs",
+                isGrantedWhileTheMeetingWaits ? "granted while the meeting waits" : "gained in the run"));
+            onlineRecords.entries.clear();
+            NewInstall(12, 340);
+            LogIn("Ann");
+            startAtTheSameMoment();
+            Start();
+            ASSERT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
+            ASSERT_EQ(At("users/install/g"), 340);
+
+            if (isDiskRefusing) store.failsWrite = [](int) { return true; };
+            startAtTheSameMoment();
+            Relaunch();
+            if (!isDiskRefusing) HoldAt(READS_BEFORE_THE_WRITE, ServiceMode::Hang, false);
+            Use<SocialSignIn>().Initialize(nullptr);
+            Spawn(AccountLinking::Resume(4));
+            if (isGrantedWhileTheMeetingWaits) Profile().AddCoins(500);
+            Wait(5000);
+            ASSERT_EQ(AccountLinking::CurrentState(), AccountLinking::State::NotLinked);
+            ASSERT_TRUE(IsLoggedIn()) << "kept for the next start";
+            store.failsWrite = nullptr;
+            if (!isGrantedWhileTheMeetingWaits) Profile().AddCoins(500);
+            Profile().GetBoosterData(0).amount += 2;
+            Profile().MarkDirty();
+            ASSERT_TRUE(SaveStore::Commit(SaveStore::SaveMoment::WonLevel));
+            Wait(31'000);
+            EXPECT_EQ(At("users/install/g"), 340) << "nothing reaches a record that is not mirrored";
+
+            Put("users/install/g", "400");
+            Put("users/install/sync", R"("elsewhere")");
+            startAtTheSameMoment();
+            Start();
+            EXPECT_EQ(AccountLinking::CurrentState(), AccountLinking::State::Mirroring);
+            EXPECT_EQ(Profile().InGameCurrency(), 900) << "the record's 400 and the 500 gained here";
+            EXPECT_EQ(Profile().GetBoosterData(0).amount, 9);
+            runtime->Pause();
+            EXPECT_EQ(At("users/install/g"), 900);
+            EXPECT_EQ(At("users/install/b/0/amount"), 9);
+        }
+    }
+}
+
 TEST_F(AccountLinkingTest, ALogInThatGetsNoAnswerIsGivenUpAndCanBeTriedAgain) {
     NewInstall(12, 340);
     Use<SocialSignIn>().Initialize(nullptr);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -36,6 +38,19 @@ SyncedProgress ProgressOf(const OnlineData& record) {
 std::string InstallID() {
     const GameMaster* master = GameMaster::Instance();
     return master ? master->UserID() : std::string();
+}
+
+/// The stamp of a new write of the record: now, moved past each stamp in `known`. A clock that has been set
+/// back, or that stands at the same moment at each start, would give a stamp that names an earlier write, and
+/// the next meeting would take a write that never landed for that one, and what it gives for stored.
+std::string NewStamp(std::initializer_list<std::string_view> known) {
+    double now = TimerHandler::NowInSeconds();
+    std::string stamp = Quendal::GameFramework::CommonUtils::ConverDoubleToString(now);
+    while (std::find(known.begin(), known.end(), stamp) != known.end()) {
+        now += 0.001;
+        stamp = Quendal::GameFramework::CommonUtils::ConverDoubleToString(now);
+    }
+    return stamp;
 }
 
 Task<> Remove(DatabasePath path) {
@@ -82,12 +97,20 @@ Task<bool> GameOnlineData::Meet(OnlineCopy copy, Settlement::Device device, Meet
     if (!isTaken && !isHeldBack) {
         OnlineDB* database = OnlineDB::Instance();
         if (!database) co_return false;
-        leaves.sync = TimerHandler::NowInSecondsStr();
+        leaves.sync = NewStamp({copy.landedSync, device.syncTime, copy.record ? copy.record->sync : ""});
         // Should the answer never come, the next meeting learns from the install's note whether it landed.
-        if (meeting.bringer) meeting.bringer->SetPending(leaves.sync, device.held);
+        UserProfile* const bringer = meeting.bringer;
+        const std::string pendingBefore = bringer ? bringer->PendingSyncTime() : std::string();
+        const SyncedProgress pendingProgressBefore = bringer ? bringer->PendingProgress() : SyncedProgress();
+        if (bringer) bringer->SetPending(leaves.sync, device.held);
         // The record is given only what the device has stored, as by every write of it: a meeting that the
-        // device cannot store is given up, as one that the database refuses.
-        if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
+        // device cannot store is given up, as one that the database refuses. Its write never leaves, so the
+        // note goes back to what it was: kept, a later store of the profile would tell the next meeting that
+        // all the device held here is in the record, and the meeting would take the record's amounts over it.
+        if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) {
+            if (bringer) bringer->SetPending(pendingBefore, pendingProgressBefore);
+            co_return false;
+        }
         const std::vector<Database::Change> write =
             leaves.Write(OnlinePaths::User(copy.dataID), settled.added);
         if (!co_await database->Store(Changes(copy.dataID, write, leaves.sync), OnlineDB::REQUEST_TIME_OUT))
@@ -138,11 +161,17 @@ Task<bool> GameOnlineData::StoreProgress(OnlineCopy copy, UserProfile& userProfi
         settled.progress.loopLevel = std::max(settled.progress.loopLevel, copy.record->ll);
     }
     OnlineData leaves = SettledRecord(copy, settled, {userProfile.FacebookId(), userProfile.GoogleId()});
-    leaves.sync = TimerHandler::NowInSecondsStr();
-    // As in Flush: nothing that the device has not stored, and the note of this write before it.
+    leaves.sync = NewStamp({copy.landedSync, device.syncTime, userProfile.PendingSyncTime()});
+    // As in Flush: nothing that the device has not stored, and the note of this write before it. A note that
+    // the device cannot store is taken back, as the write that it names never leaves.
     if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
+    const std::string pendingBefore = userProfile.PendingSyncTime();
+    const SyncedProgress pendingProgressBefore = userProfile.PendingProgress();
     userProfile.SetPending(leaves.sync, device.held);
-    if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) co_return false;
+    if (!SaveStore::Commit(SaveStore::SaveMoment::AccountSwitch)) {
+        userProfile.SetPending(pendingBefore, pendingProgressBefore);
+        co_return false;
+    }
     const std::vector<Database::Change> write = leaves.Write(OnlinePaths::User(copy.dataID), settled.added);
     if (!co_await database->Store(Changes(copy.dataID, write, leaves.sync), OnlineDB::REQUEST_TIME_OUT))
         co_return false;
@@ -316,7 +345,7 @@ bool GameOnlineData::SyncRecord() {
 
 std::optional<GameOnlineData::RecordWrite> GameOnlineData::PrepareRecord() {
     const DatabasePath path = OnlinePaths::User(_dataID);
-    const std::string now = TimerHandler::NowInSecondsStr();
+    const std::string now = NewStamp({_userProfile->SyncTime(), _userProfile->PendingSyncTime()});
     const SyncedProgress held = _userProfile->HeldProgress();
     const SyncedProgress added = Settlement::Difference(held, _accounted);
     // What the record will have been given once this lands: levels are never given, only kept higher.
