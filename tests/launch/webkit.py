@@ -6,11 +6,13 @@ import os
 import shutil
 import signal
 import tempfile
+import time
 import warnings
 from pathlib import Path
 
 from PIL import Image
 from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
@@ -101,9 +103,17 @@ class WebKit:
         self._pointer(lambda mouse: mouse.pointer_up())
 
     def _pointer(self, step):
-        actions = ActionBuilder(self._driver, mouse=PointerInput(interaction.POINTER_MOUSE, "mouse"))
-        step(actions.pointer_action)
-        actions.perform()
+        # Now and then this driver fails an action with no message. The driver keeps which buttons are down, so
+        # an action tried again presses or lets go of none twice.
+        for attempt in range(3):
+            actions = ActionBuilder(self._driver, mouse=PointerInput(interaction.POINTER_MOUSE, "mouse"))
+            step(actions.pointer_action)
+            try:
+                return actions.perform()
+            except WebDriverException:
+                if attempt == 2:
+                    raise
+                time.sleep(0.5)
 
     @staticmethod
     def _css(at):
